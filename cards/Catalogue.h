@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace augurix {
+
+// A card index selects a card's name, reading and picture: 0..77.
+using CardIndex = qint16;
+inline constexpr int kCardCount = 78;
+inline constexpr int kMajorCount = 22;
+
+// Names in catalogue order (which is not the deck's traditional order).
+extern const std::array<const char *, kCardCount> CardName;
+// One reading per card, in the same order.
+extern const std::array<const char *, kCardCount> CardDesc;
+
+enum class Suit { Cups, Pentacles, Swords, Wands };
+enum class Rank { Two, Three, Four, Five, Six, Seven, Eight, Nine, Ten, Ace, King, Knight, Page, Queen };
+
+// What a card is, for drawing its picture and for checking the tables.
+struct CardFace {
+    bool major = false;
+    int arcanum = -1; // traditional number of a major card: The Fool 0 ... The World 21
+    Suit suit = Suit::Cups;
+    Rank rank = Rank::Two;
+};
+
+bool IsCardIndex(int index);
+CardFace FaceOf(int index);
+QString SuitWord(Suit suit);
+QString RankWord(Rank rank);
+
+// The stored "Card" text as an index: only the decimal digits of 0..77.
+std::optional<CardIndex> ParseCardIndex(const QString &text);
+
+// Resource path of a card's picture; the @2x twin sits beside it.
+QString CardPicturePath(int index);
+
+} // namespace augurix

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace augurix {
+
+class Clock;
+class SettingsBackend;
+class RandomSource;
+class AutostartEntry;
+class Dialogs;
+class Browser;
+class InstanceGuard;
+class TrayIcon;
+
+// Everything the program reaches outside its own process. main() wires the real
+// backends; tests wire the fakes.
+struct Platform {
+    Clock &clock;
+    SettingsBackend &settings;
+    RandomSource &random;
+    AutostartEntry &autostart;
+    Dialogs &dialogs;
+    Browser &browser;
+    InstanceGuard &instance;
+    TrayIcon *tray = nullptr; // lives in the widgets layer
+    QString appName;          // the executable's base name: keys the store and the autostart entry
+    QString programPath;      // the executable's absolute path
+    QStringList arguments;    // the command line without the program itself
+};
+
+} // namespace augurix

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/SettingsBackend.h"
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+
+namespace augurix {
+
+class FakeSettingsBackend final : public SettingsBackend {
+public:
+    std::optional<QString> value(const QString &key) const override
+    {
+        ++reads;
+        const auto it = entries.constFind(key);
+        if (it == entries.constEnd())
+            return std::nullopt;
+        return *it;
+    }
+    bool setValue(const QString &key, const QString &text) override
+    {
+        writes.append({key, text});
+        entries.insert(key, text);
+        return !failWrites;
+    }
+    QString location() const override { return QStringLiteral("(memory)"); }
+
+    QMap<QString, QString> entries;
+    QList<QPair<QString, QString>> writes; // every write, in order
+    mutable int reads = 0;
+    bool failWrites = false;
+};
+
+} // namespace augurix

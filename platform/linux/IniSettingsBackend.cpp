@@ -1,0 +1,89 @@
+#include "platform/linux/IniSettingsBackend.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace augurix {
+
+namespace {
+const QString kSection = QStringLiteral("Settings/");
+}
+
+QString IniSettingsBackend::filePathFor(const QString &appName)
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return base + QLatin1Char('/') + appName + QLatin1Char('/') + appName + QStringLiteral(".conf");
+}
+
+IniSettingsBackend::IniSettingsBackend(const QString &appName)
+    : m_path(filePathFor(appName)), m_settings(std::make_unique<QSettings>(m_path, QSettings::IniFormat))
+{
+    m_settings->setAtomicSyncRequired(true);
+    m_settings->allKeys(); // the file is parsed lazily; the status is known after a first read
+    if (m_settings->status() == QSettings::FormatError)
+        setAsideDamagedFile();
+}
+
+// QSettings refuses to write over a file it could not parse. Keep what could be read,
+// move the damaged file aside for the user, and start a clean one.
+void IniSettingsBackend::setAsideDamagedFile()
+{
+    QMap<QString, QVariant> readable;
+    for (const QString &key : m_settings->allKeys())
+        readable.insert(key, m_settings->value(key));
+    m_settings.reset();
+
+    const QString aside = m_path + QStringLiteral(".damaged");
+    QFile::remove(aside);
+    QFile::rename(m_path, aside);
+    std::fprintf(stderr, "KV Free Augurix: the settings file %s could not be read; it was kept as %s.\n",
+                 qPrintable(QDir::toNativeSeparators(m_path)), qPrintable(QDir::toNativeSeparators(aside)));
+
+    m_settings = std::make_unique<QSettings>(m_path, QSettings::IniFormat);
+    m_settings->setAtomicSyncRequired(true);
+    for (auto it = readable.cbegin(); it != readable.cend(); ++it)
+        m_settings->setValue(it.key(), it.value());
+    m_settings->sync();
+}
+
+void IniSettingsBackend::warnOnce(const char *what)
+{
+    if (m_warned)
+        return;
+    m_warned = true;
+    std::fprintf(stderr, "KV Free Augurix: %s %s; changes are kept only until the program ends.\n", what,
+                 qPrintable(QDir::toNativeSeparators(m_path)));
+}
+
+std::optional<QString> IniSettingsBackend::value(const QString &key) const
+{
+    const QVariant stored = m_settings->value(kSection + key);
+    if (!stored.isValid())
+        return std::nullopt;
+    // A hand-edited value with commas reads back as a list; keep it as the text it was.
+    if (stored.typeId() == QMetaType::QStringList)
+        return stored.toStringList().join(QLatin1Char(','));
+    return stored.toString();
+}
+
+bool IniSettingsBackend::setValue(const QString &key, const QString &text)
+{
+    m_settings->setValue(kSection + key, text);
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    m_settings->sync();
+    const bool ok = m_settings->status() == QSettings::NoError;
+    if (!ok)
+        warnOnce("cannot save settings to");
+    return ok;
+}
+
+QString IniSettingsBackend::location() const
+{
+    return m_path;
+}
+
+} // namespace augurix

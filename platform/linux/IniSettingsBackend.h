@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/SettingsBackend.h"
+
+#include <QSettings>
+
+#include <memory>
+
+namespace augurix {
+
+// Section "Settings" of $XDG_CONFIG_HOME/<app>/<app>.conf. Every write is synced at
+// once through a temporary file and a rename, so the file is never half written.
+class IniSettingsBackend final : public SettingsBackend {
+public:
+    explicit IniSettingsBackend(const QString &appName);
+    static QString filePathFor(const QString &appName);
+
+    std::optional<QString> value(const QString &key) const override;
+    bool setValue(const QString &key, const QString &text) override;
+    QString location() const override;
+
+private:
+    void setAsideDamagedFile();
+    void warnOnce(const char *what);
+
+    QString m_path;
+    std::unique_ptr<QSettings> m_settings;
+    bool m_warned = false;
+};
+
+} // namespace augurix

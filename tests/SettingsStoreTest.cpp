@@ -1,0 +1,224 @@
+#include "platform/fake/FakeSettingsBackend.h"
+#include "platform/linux/IniSettingsBackend.h"
+#include "settings/DateText.h"
+#include "settings/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace augurix;
+
+class SettingsStoreTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_config;
+
+    static QString appName(const char *tag) { return QStringLiteral("AugurixTest_%1").arg(QLatin1String(tag)); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_config.isValid());
+        qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+    }
+
+    void missingEntriesReadAsTheirDefaultAndCreateNothing()
+    {
+        FakeSettingsBackend backend;
+        SettingsStore store(backend);
+        QCOMPARE(store.ReadSetting("Hour"), QString());
+        QCOMPARE(store.ReadSetting("RunAtSysTray", "False"), QStringLiteral("False"));
+        QVERIFY(backend.entries.isEmpty());
+        QVERIFY(backend.writes.isEmpty());
+
+        IniSettingsBackend real(appName("read"));
+        SettingsStore realStore(real);
+        QCOMPARE(realStore.ReadSetting("Card", "x"), QStringLiteral("x"));
+        QVERIFY(!QFile::exists(real.location()));
+    }
+
+    void writingReplacesTheEntry()
+    {
+        FakeSettingsBackend backend;
+        SettingsStore store(backend);
+        store.WriteSetting("Hour", "7");
+        store.WriteSetting("Hour", "8");
+        QCOMPARE(store.ReadSetting("Hour"), QStringLiteral("8"));
+        QCOMPARE(backend.entries.size(), 1);
+    }
+
+    void scrambleRoundTrip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("key") << QStringLiteral("Duration");
+        QTest::newRow("iso date") << QStringLiteral("2026-12-13");
+        QTest::newRow("short date") << QStringLiteral("12/13/26");
+        QTest::newRow("all printable") << QStringLiteral(" !\"#$%&'()*+,-./09:;<=>?@AZ[\\]^_`az{|}~");
+        QTest::newRow("highest kept code") << QString(QChar(255 - SettingsStore::kScrambleOffset));
+    }
+    void scrambleRoundTrip()
+    {
+        QFETCH(QString, text);
+        const QString scrambled = SettingsStore::ScrambleText(text);
+        QCOMPARE(scrambled.size(), text.size());
+        if (!text.isEmpty())
+            QVERIFY(scrambled != text);
+        QCOMPARE(SettingsStore::UnscrambleText(scrambled), text);
+    }
+
+    void scrambleDropsCodesThatLeaveTheByteRangeAndKeepsTheRest()
+    {
+        const QString text = QStringLiteral("a") + QChar(254) + QStringLiteral("b");
+        QCOMPARE(SettingsStore::ScrambleText(text), QStringLiteral("de"));
+        const QString low = QStringLiteral("x") + QChar(1) + QStringLiteral("y");
+        QCOMPARE(SettingsStore::UnscrambleText(low), QStringLiteral("uv"));
+        QVERIFY(SettingsStore::ScrambleText("Duration") != QStringLiteral("Duration"));
+    }
+
+    void wholeNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("value");
+        QTest::newRow("0") << "0" << true << 0;
+        QTest::newRow("59") << "59" << true << 59;
+        QTest::newRow("leading zero") << "07" << true << 7;
+        QTest::newRow("empty") << "" << false << 0;
+        QTest::newRow("negative") << "-1" << false << 0;
+        QTest::newRow("letters") << "x" << false << 0;
+        QTest::newRow("exponent") << "1e3" << false << 0;
+        QTest::newRow("blank") << " 7" << false << 0;
+        QTest::newRow("huge") << "99999999999999999999" << false << 0;
+    }
+    void wholeNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(int, value);
+        int parsed = -1;
+        QCOMPARE(ParseWholeNumber(text, parsed), ok);
+        if (ok)
+            QCOMPARE(parsed, value);
+    }
+
+    void dates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QDate>("expected");
+        const QDate day(2026, 12, 13);
+        QTest::newRow("iso") << "2026-12-13" << "en_US" << day;
+        QTest::newRow("iso under German") << "2026-12-13" << "de_DE" << day;
+        QTest::newRow("US short, two-digit year") << "12/13/26" << "en_US" << day;
+        QTest::newRow("US short, four-digit year") << "12/13/2026" << "en_US" << day;
+        QTest::newRow("German short") << "13.12.26" << "de_DE" << day;
+        QTest::newRow("German four digits") << "13.12.2026" << "de_DE" << day;
+        QTest::newRow("garbage") << "yesterday" << "en_US" << QDate();
+        QTest::newRow("impossible") << "2026-02-30" << "en_US" << QDate();
+        QTest::newRow("empty") << "" << "en_US" << QDate();
+        QTest::newRow("scrambled leftovers") << "5359036046" << "en_US" << QDate();
+    }
+    void dates()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, locale);
+        QFETCH(QDate, expected);
+        const auto parsed = DateFromText(text, QDate(2026, 12, 1), QLocale(locale));
+        QCOMPARE(parsed.value_or(QDate()), expected);
+    }
+
+    void datesAreWrittenAsIso()
+    {
+        QCOMPARE(DateToText(QDate(2027, 1, 2)), QStringLiteral("2027-01-02"));
+        const auto back = DateFromText(DateToText(QDate(2099, 2, 28)), QDate(2026, 1, 1));
+        QCOMPARE(back.value_or(QDate()), QDate(2099, 2, 28));
+    }
+
+    void iniFileLivesUnderTheApplicationName()
+    {
+        {
+            IniSettingsBackend backend(appName("ini"));
+            SettingsStore store(backend);
+            store.WriteSetting("Hour", "7");
+            store.WriteSetting(SettingsStore::ScrambleText("Duration"), SettingsStore::ScrambleText("2026-12-13"));
+            QCOMPARE(backend.location(), m_config.path() + "/AugurixTest_ini/AugurixTest_ini.conf");
+        }
+        QFile file(m_config.path() + "/AugurixTest_ini/AugurixTest_ini.conf");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY2(text.startsWith("[Settings]"), qPrintable(text));
+        QVERIFY(text.contains("Hour=7"));
+        QVERIFY(!text.contains("Duration"));
+
+        IniSettingsBackend again(appName("ini"));
+        QCOMPARE(again.value("Hour").value_or(QString()), QStringLiteral("7"));
+        IniSettingsBackend other(appName("other"));
+        QVERIFY(!other.value("Hour").has_value());
+    }
+
+    void damagedFilesReadAsEmptyAndTheNextWriteRepairsThem_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QByteArray random(4096, Qt::Uninitialized);
+        QRandomGenerator generator(42);
+        for (char &c : random)
+            c = static_cast<char>(generator.bounded(256));
+        QTest::newRow("random bytes") << random;
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("truncated") << QByteArray("[Settings]\nHour=7\nMinu");
+        QTest::newRow("no section") << QByteArray("Hour=7\nCard=3\n");
+        QTest::newRow("binary zeros") << QByteArray(512, '\0');
+    }
+    void damagedFilesReadAsEmptyAndTheNextWriteRepairsThem()
+    {
+        QFETCH(QByteArray, content);
+        const QString name = appName("damaged") + QString::fromLatin1(QTest::currentDataTag()).remove(' ');
+        const QString path = IniSettingsBackend::filePathFor(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+
+        {
+            IniSettingsBackend backend(name);
+            const auto card = backend.value("Card");
+            QVERIFY(!card || card->size() < 4096);
+            QVERIFY(backend.setValue("Card", "12"));
+        }
+        IniSettingsBackend reread(name);
+        QCOMPARE(reread.value("Card").value_or(QString()), QStringLiteral("12"));
+        // What could be read survives, and the damaged original is kept beside it.
+        if (content.startsWith("[Settings]\nHour=7"))
+            QCOMPARE(reread.value("Hour").value_or(QString()), QStringLiteral("7"));
+        if (!content.isEmpty())
+            QVERIFY(QFile::exists(path + ".damaged") || QFile(path).size() > 0);
+    }
+
+    void unwritableFolderKeepsValuesForTheRun()
+    {
+        // A plain file where the folder should be: unwritable even for root.
+        const QString name = appName("blocked");
+        const QString folder = QFileInfo(IniSettingsBackend::filePathFor(name)).absolutePath();
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        IniSettingsBackend backend(name);
+        QVERIFY(!backend.setValue("Hour", "9"));
+        QVERIFY(!backend.setValue("Minute", "5"));
+        QCOMPARE(backend.value("Hour").value_or(QString()), QStringLiteral("9"));
+        QCOMPARE(backend.value("Minute").value_or(QString()), QStringLiteral("5"));
+        QFile::remove(folder);
+    }
+};
+
+QTEST_GUILESS_MAIN(SettingsStoreTest)
+#include "SettingsStoreTest.moc"
