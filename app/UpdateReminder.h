@@ -18,6 +18,7 @@ private:
     Clock &m_clock;
     Dialogs &m_dialogs;
     Links &m_links;
+    bool m_askedThisRun = false;
 };
 
 } // namespace augurix

@@ -26,10 +26,10 @@ QString SettingsStore::ReadSetting(const QString &key, const QString &defaultVal
     return m_backend.value(key).value_or(defaultValue);
 }
 
-void SettingsStore::WriteSetting(const QString &key, const QString &value)
+bool SettingsStore::WriteSetting(const QString &key, const QString &value)
 {
-    // A failed write is reported once by the backend; the program carries on.
-    m_backend.setValue(key, value);
+    // A failed write is reported once by the backend; most callers carry on regardless.
+    return m_backend.setValue(key, value);
 }
 
 QString SettingsStore::ScrambleText(const QString &text)

@@ -16,7 +16,8 @@ public:
 
     // A missing entry reads as `defaultValue`; reading never creates an entry.
     QString ReadSetting(const QString &key, const QString &defaultValue = QString()) const;
-    void WriteSetting(const QString &key, const QString &value);
+    // False when the store refused to keep the entry beyond this run.
+    bool WriteSetting(const QString &key, const QString &value);
 
     static QString ScrambleText(const QString &text);
     static QString UnscrambleText(const QString &text);
