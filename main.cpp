@@ -1,5 +1,6 @@
-// Placeholder until the start-up sequence lands.
-int main()
+#include "app/RunApplication.h"
+
+int main(int argc, char **argv)
 {
-    return 0;
+    return augurix::RunApplication(argc, argv);
 }
