@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing KV Free Augurix needs on Debian 12.
+# Run as root (or through sudo).
+set -euo pipefail
+
+packages=(
+  # build
+  build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+  # run: fonts, opening web pages, the Qt platform plugins
+  fonts-dejavu-core xdg-utils qt6-qpa-plugins
+  # end-to-end tests: a virtual X server, a window manager, a tray, input and window tools
+  xvfb openbox trayer xdotool wmctrl x11-utils imagemagick faketime strace procps
+  # packaging checks
+  desktop-file-utils appstream dpkg-dev file man-db
+)
+
+export DEBIAN_FRONTEND=noninteractive
+if [ "$(id -u)" -ne 0 ]; then
+  exec sudo "$0" "$@"
+fi
+apt-get update -q
+apt-get install -y -q --no-install-recommends "${packages[@]}"
