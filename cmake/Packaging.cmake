@@ -1,0 +1,22 @@
+# A Debian package of the installed tree: cpack -G DEB in the build folder.
+set(CPACK_PACKAGE_NAME kvfreeaugurix)
+set(CPACK_PACKAGE_VENDOR "The KV Free Augurix developers")
+set(CPACK_PACKAGE_CONTACT "The KV Free Augurix developers <maintainers@augurix.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tarot card of the day")
+set(CPACK_PACKAGE_DESCRIPTION
+    "KV Free Augurix shows a tarot card of the day. Once a day, at a time you choose, it draws one of the 78 cards of the tarot deck and shows its picture, its name and a short reading. It can wait in the notification area and start with your session; --today prints the current card in a terminal.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${AUGURIX_URL_HOME}")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The Qt libraries (libqt6core6, libqt6gui6 with the xcb and jpeg plugins, libqt6widgets6,
+# libqt6dbus6) and the C++ runtime come from dpkg-shlibdeps; what the program only opens
+# at run time is listed here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, fonts-dejavu-core")
+
+include(CPack)

@@ -1,0 +1,148 @@
+#include "app/CommandLine.h"
+#include "app/AppInfo.h"
+
+#include <QMap>
+#include <QtTest>
+
+using namespace augurix;
+using Action = CommandLine::Action;
+
+Q_DECLARE_METATYPE(augurix::CommandLine::Action)
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parse_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<bool>("startup");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("textHas");
+
+        QTest::newRow("nothing") << QStringList{} << Action::Run << false << 0 << QString();
+        QTest::newRow("startup marker") << QStringList{"/STARTUP"} << Action::Run << true << 0 << QString();
+        QTest::newRow("marker in lower case")
+            << QStringList{"/startup"} << Action::Run << true << 0 << QString();
+        QTest::newRow("marker inside a longer word")
+            << QStringList{"x/StartUpy"} << Action::Run << true << 0 << QString();
+        QTest::newRow("marker after a Qt option")
+            << QStringList{"-style", "Fusion", "/STARTUP"} << Action::Run << true << 0 << QString();
+        QTest::newRow("Qt option with its value")
+            << QStringList{"-platform", "offscreen"} << Action::Run << false << 0 << QString();
+        QTest::newRow("Qt option joined to its value")
+            << QStringList{"-style=Fusion"} << Action::Run << false << 0 << QString();
+        QTest::newRow("Qt flag, two dashes")
+            << QStringList{"--reverse"} << Action::Run << false << 0 << QString();
+
+        QTest::newRow("help") << QStringList{"--help"} << Action::Help << false << 0 << QString("--today");
+        QTest::newRow("help, short") << QStringList{"-h"} << Action::Help << false << 0
+                                     << QString("Usage: Prog");
+        QTest::newRow("help wins over version")
+            << QStringList{"--version", "--help"} << Action::Help << false << 0 << QString("--version");
+        QTest::newRow("help with the marker")
+            << QStringList{"/STARTUP", "--help"} << Action::Help << true << 0 << QString("/STARTUP");
+        QTest::newRow("version") << QStringList{"--version"} << Action::Version << false << 0
+                                 << QString("KV Free Augurix " AUGURIX_VERSION "\n");
+        QTest::newRow("today") << QStringList{"--today"} << Action::Today << false << 0 << QString();
+        QTest::newRow("today from the autostart entry")
+            << QStringList{"--today", "/STARTUP"} << Action::Today << true << 0 << QString();
+
+        QTest::newRow("unknown long option") << QStringList{"--bogus"} << Action::UsageError << false << 2
+                                             << QString("unknown option '--bogus'");
+        QTest::newRow("unknown option beside help") << QStringList{"--help", "-x"} << Action::UsageError
+                                                    << false << 2 << QString("unknown option '-x'");
+        QTest::newRow("unknown slash option") << QStringList{"/START"} << Action::UsageError << false << 2
+                                              << QString("unknown option '/START'");
+        QTest::newRow("value on a flag")
+            << QStringList{"--today=yes"} << Action::UsageError << false << 2 << QString("'--today=yes'");
+        QTest::newRow("plain word") << QStringList{"tomorrow"} << Action::UsageError << false << 2
+                                    << QString("unexpected argument");
+        QTest::newRow("lone dash") << QStringList{"-"} << Action::UsageError << false << 2 << QString("'-'");
+        QTest::newRow("Qt option without its value")
+            << QStringList{"-platform"} << Action::UsageError << false << 2 << QString("needs a value");
+    }
+    void parse()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(Action, action);
+        QFETCH(bool, startup);
+        QFETCH(int, status);
+        QFETCH(QString, textHas);
+
+        const CommandLine line = ParseCommandLine(arguments, QStringLiteral("Prog"));
+        QCOMPARE(line.action, action);
+        QCOMPARE(line.startup, startup);
+        QCOMPARE(line.exitStatus, status);
+        QVERIFY2(line.text.contains(textHas), qPrintable(line.text));
+        if (action == Action::UsageError) {
+            QVERIFY(line.text.startsWith(QStringLiteral("Prog: ")));
+            QVERIFY(line.text.contains(UsageText(QStringLiteral("Prog"))));
+        }
+        if (action == Action::Run || action == Action::Today)
+            QVERIFY(line.text.isEmpty());
+        else
+            QVERIFY(line.text.endsWith(QLatin1Char('\n')));
+    }
+
+    void platformOnTheLineCountsAsADisplay()
+    {
+        QVERIFY(ParseCommandLine({"-platform", "offscreen"}, "Prog").platformGiven);
+        QVERIFY(ParseCommandLine({"--platform=offscreen"}, "Prog").platformGiven);
+        QVERIFY(!ParseCommandLine({"-style", "platform"}, "Prog").platformGiven);
+    }
+
+    void missingDisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<QString>("qpa");
+        QTest::addColumn<bool>("refused");
+
+        QTest::newRow("nothing at all") << QStringList{} << ""
+                                        << ""
+                                        << "" << true;
+        QTest::newRow("X display") << QStringList{} << ":0"
+                                   << ""
+                                   << "" << false;
+        QTest::newRow("Wayland display") << QStringList{} << ""
+                                         << "wayland-0"
+                                         << "" << false;
+        QTest::newRow("platform from the environment") << QStringList{} << ""
+                                                       << ""
+                                                       << "offscreen" << false;
+        QTest::newRow("platform on the line") << QStringList{"-platform", "offscreen"} << ""
+                                              << ""
+                                              << "" << false;
+        QTest::newRow("autostart without a display") << QStringList{"/STARTUP"} << ""
+                                                     << ""
+                                                     << "" << true;
+    }
+    void missingDisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, display);
+        QFETCH(QString, wayland);
+        QFETCH(QString, qpa);
+        QFETCH(bool, refused);
+
+        const QMap<QString, QString> environment{
+            {"DISPLAY", display}, {"WAYLAND_DISPLAY", wayland}, {"QT_QPA_PLATFORM", qpa}};
+        const auto message =
+            MissingDisplayMessage(ParseCommandLine(arguments, "Prog"), [&](const char *name) {
+                return environment.value(QString::fromLatin1(name));
+            });
+        QCOMPARE(message.has_value(), refused);
+        if (refused) {
+            // One sentence on one line that says what to do instead.
+            QCOMPARE(message->count(QLatin1Char('\n')), 1);
+            QVERIFY(message->endsWith(QLatin1Char('\n')));
+            QVERIFY(message->contains(QStringLiteral("--today")));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "CommandLineTest.moc"
