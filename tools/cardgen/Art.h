@@ -7,10 +7,13 @@
 #include "cards/Catalogue.h"
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
+
+#include <initializer_list>
 
 namespace cardgen {
 
@@ -51,19 +54,24 @@ QRadialGradient glow(QPointF centre, qreal radius, const QColor &core);
 void sky(QPainter &p, const QColor &top, const QColor &bottom);
 void sparkle(QPainter &p, QPointF centre, qreal radius, const QColor &colour);
 QString romanNumeral(int value);
+QPainterPath polygonPath(std::initializer_list<QPointF> points);
+QFont deckFont(bool serif, int pixels, bool bold);
 
 // Pieces that several pictures share.
-void drawSuitSymbol(QPainter &p, augurix::Suit suit, QPointF centre, qreal height);
+// On a suit-coloured ground the symbol turns gold, or it would vanish into it.
+void drawSuitSymbol(QPainter &p, augurix::Suit suit, QPointF centre, qreal height, bool onColour = false);
 void drawCrown(QPainter &p, QPointF centre, qreal width, const QColor &jewel);
 void drawInfinity(QPainter &p, QPointF centre, qreal width);
 void drawCloud(QPainter &p, QPointF centre, qreal width);
+void drawSun(QPainter &p, QPointF centre, qreal radius, bool face);
 void drawFigure(QPainter &p, QPointF feet, qreal height, const QColor &robe, bool longRobe);
 
 // Scenes inside the picture window, origin at its centre.
 void paintMinorScene(QPainter &p, const augurix::CardFace &face);
-void paintArcanumEarly(QPainter &p, int arcanum); // The Fool to The Hermit
-void paintArcanumMiddle(QPainter &p, int arcanum); // Wheel of Fortune to The Tower
-void paintArcanumLate(QPainter &p, int arcanum); // The Star to The World
+void paintArcana0to4(QPainter &p, int arcanum);
+void paintArcana5to9(QPainter &p, int arcanum);
+void paintArcana10to15(QPainter &p, int arcanum);
+void paintArcana16to21(QPainter &p, int arcanum);
 
 // A whole card at the given device scale (1 or 2).
 QImage renderCard(int index, int scale);

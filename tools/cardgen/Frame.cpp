@@ -94,11 +94,11 @@ QString romanNumeral(int value)
 {
     if (value == 0)
         return QStringLiteral("0");
-    static const std::array<std::pair<int, const char *>, 6> steps = {
-        {{10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"}, {0, ""}}};
+    static const std::array<std::pair<int, const char *>, 5> steps = {
+        {{10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"}}};
     QString out;
     for (const auto &[amount, letters] : steps) {
-        while (amount > 0 && value >= amount) {
+        while (value >= amount) {
             out += QLatin1String(letters);
             value -= amount;
         }
@@ -106,7 +106,18 @@ QString romanNumeral(int value)
     return out;
 }
 
-namespace {
+QPainterPath polygonPath(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    for (const QPointF &pt : points) {
+        if (path.elementCount() == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
+    }
+    path.closeSubpath();
+    return path;
+}
 
 // Pixel sizes, not points: a point size would follow the image's resolution and the
 // @2x picture would get its lettering doubled twice.
@@ -119,6 +130,8 @@ QFont deckFont(bool serif, int pixels, bool bold)
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }
+
+namespace {
 
 void paintBorder(QPainter &p)
 {
@@ -162,7 +175,8 @@ QPainterPath windowPath()
 void paintMedallion(QPainter &p, const CardFace &face)
 {
     const QPointF centre(kCardWidth / 2, 21);
-    const bool pips = !face.major && face.rank != Rank::Ace && static_cast<int>(face.rank) <= 8;
+    // Pip cards carry their count; aces and court cards show their suit instead.
+    const bool pips = !face.major && static_cast<int>(face.rank) <= static_cast<int>(Rank::Ten);
     QString text;
     if (face.major)
         text = romanNumeral(face.arcanum);
@@ -181,7 +195,7 @@ void paintMedallion(QPainter &p, const CardFace &face)
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(box.adjusted(2, 2, -2, -2), 6.5, 6.5);
     if (text.isEmpty()) {
-        drawSuitSymbol(p, face.suit, centre, 12);
+        drawSuitSymbol(p, face.suit, centre, 12, true);
         return;
     }
     p.setFont(font);
@@ -203,15 +217,15 @@ void paintNamePlate(QPainter &p, const QString &name)
     ribbon.lineTo(left + 5, mid);
     ribbon.closeSubpath();
     shape(p, ribbon, tone::white, 1.0);
-    p.setPen(QPen(tone::gold, 0.7));
-    p.drawLine(QPointF(left + 8, top + 2.5), QPointF(right - 8, top + 2.5));
-    p.drawLine(QPointF(left + 8, bottom - 2.5), QPointF(right - 8, bottom - 2.5));
 
     const qreal room = right - left - 16;
-    p.setPen(tone::ink);
     for (int size = 12; size >= 11; --size) {
         const QFont font = deckFont(true, size, true);
         if (QFontMetricsF(font).horizontalAdvance(name) <= room) {
+            p.setPen(QPen(tone::gold, 0.7));
+            p.drawLine(QPointF(left + 8, top + 2.5), QPointF(right - 8, top + 2.5));
+            p.drawLine(QPointF(left + 8, bottom - 2.5), QPointF(right - 8, bottom - 2.5));
+            p.setPen(tone::ink);
             p.setFont(font);
             p.drawText(QRectF(left, top + 0.5, right - left, bottom - top), Qt::AlignCenter, name);
             return;
@@ -233,6 +247,7 @@ void paintNamePlate(QPainter &p, const QString &name)
         }
     }
     p.setFont(font);
+    p.setPen(tone::ink);
     const QRectF upper(left, top + 2.5, right - left, (bottom - top) / 2 - 1.5);
     const QRectF lower(left, mid - 1.0, right - left, (bottom - top) / 2 - 1.5);
     p.drawText(upper, Qt::AlignCenter, name.left(best));
@@ -260,12 +275,14 @@ QImage renderCard(int index, int scale)
     p.translate(kWindow.center());
     if (!face.major)
         paintMinorScene(p, face);
+    else if (face.arcanum <= 4)
+        paintArcana0to4(p, face.arcanum);
     else if (face.arcanum <= 9)
-        paintArcanumEarly(p, face.arcanum);
-    else if (face.arcanum <= 16)
-        paintArcanumMiddle(p, face.arcanum);
+        paintArcana5to9(p, face.arcanum);
+    else if (face.arcanum <= 15)
+        paintArcana10to15(p, face.arcanum);
     else
-        paintArcanumLate(p, face.arcanum);
+        paintArcana16to21(p, face.arcanum);
     p.restore();
 
     p.setBrush(Qt::NoBrush);
