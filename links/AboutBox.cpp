@@ -85,7 +85,7 @@ AboutBox::AboutBox(Links &links, QWidget *parent)
         this, "Label3",
         QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your site. "
                        "Put your site's name &  link here."),
-        TwipsRect(210, 2760, 6165, 435), VerdanaFont(8.25))
+        TwipsRect(210, 2760, 5745, 435), VerdanaFont(8.25))
         ->setWordWrap(true);
 
     LinkLabel *home = addLink(this, "lblHomePage", HomePageText(), TwipsRect(1320, 2325, 4650, 195));

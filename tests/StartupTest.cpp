@@ -1,0 +1,316 @@
+#include "app/Application.h"
+#include "app/ClockSeed.h"
+#include "app/SupportScreen.h"
+#include "links/Links.h"
+#include "platform/Platform.h"
+#include "platform/fake/FakeAutostartEntry.h"
+#include "platform/fake/FakeBrowser.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeDialogs.h"
+#include "platform/fake/FakeInstanceGuard.h"
+#include "platform/fake/FakeRandom.h"
+#include "platform/fake/FakeSettingsBackend.h"
+#include "platform/fake/FakeTrayIcon.h"
+#include "settings/SettingsStore.h"
+#include "window/LinkLabel.h"
+#include "window/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using namespace augurix;
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 12, 13), QTime(10, 20, 30, 400));
+
+// Writes each outside step into one shared log, so the order of steps shows.
+struct StepLog {
+    QStringList steps;
+};
+
+class LoggingGuard final : public InstanceGuard {
+public:
+    explicit LoggingGuard(StepLog &log) : m_log(log) {}
+    bool anotherIsRunning() override
+    {
+        m_log.steps.append(QStringLiteral("instance test"));
+        return running;
+    }
+    bool running = false;
+
+private:
+    StepLog &m_log;
+};
+
+class LoggingRandom final : public RandomSource {
+public:
+    explicit LoggingRandom(StepLog &log) : m_log(log) {}
+    void seed(quint64 value) override
+    {
+        seeds.append(value);
+        m_log.steps.append(QStringLiteral("seed"));
+    }
+    double next() override
+    {
+        m_log.steps.append(QStringLiteral("draw"));
+        return 0.25;
+    }
+    QList<quint64> seeds;
+
+private:
+    StepLog &m_log;
+};
+
+// One process: the fakes behind the platform, and the application over them.
+struct Rig {
+    StepLog log;
+    FakeClock clock{kNow};
+    FakeSettingsBackend settings;
+    LoggingRandom random{log};
+    FakeAutostartEntry autostart;
+    FakeDialogs dialogs;
+    FakeBrowser browser;
+    LoggingGuard instance{log};
+    FakeTrayIcon tray;
+    Platform platform{clock,
+                      settings,
+                      random,
+                      autostart,
+                      dialogs,
+                      browser,
+                      instance,
+                      &tray,
+                      QStringLiteral("KVFreeAugurix"),
+                      QStringLiteral("/usr/bin/KVFreeAugurix"),
+                      {}};
+    std::unique_ptr<Application> app = std::make_unique<Application>(platform);
+
+    Rig()
+    {
+        dialogs.onShow = [this] {
+            log.steps.append(dialogs.shown.last().question ? QStringLiteral("question")
+                                                           : QStringLiteral("message"));
+        };
+    }
+    void reminderDue()
+    {
+        settings.entries.insert(SettingsStore::ScrambleText(QStringLiteral("Duration")),
+                                SettingsStore::ScrambleText(kNow.date().addDays(-30).toString(Qt::ISODate)));
+    }
+};
+
+QList<QWidget *> visibleWindows()
+{
+    QList<QWidget *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            windows.append(widget);
+    }
+    return windows;
+}
+
+// Runs `action` in the application's event loop; true when the program asked to end.
+bool endsProgram(const std::function<void()> &action)
+{
+    bool guardFired = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        guardFired = true;
+        QCoreApplication::exit(1);
+    });
+    guard.start(10000);
+    QTimer::singleShot(0, action);
+    QCoreApplication::exec();
+    return !guardFired;
+}
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        // Nothing of one case may show in the next.
+        for (QWidget *window : visibleWindows())
+            window->hide();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void stepsRunInOrder()
+    {
+        Rig rig;
+        rig.reminderDue();
+        bool windowAtQuestion = true;
+        rig.dialogs.onShow = [&] {
+            rig.log.steps.append(QStringLiteral("question"));
+            windowAtQuestion = rig.app->mainWindow() != nullptr;
+        };
+
+        QVERIFY(rig.app->start());
+
+        // The first start draws its first card in the window's load, after the seed.
+        QCOMPARE(rig.log.steps, (QStringList{"instance test", "question", "seed", "draw"}));
+        QVERIFY(!windowAtQuestion);
+        QCOMPARE(rig.random.seeds, QList<quint64>{ClockSeed(kNow)});
+        QVERIFY(rig.app->mainWindow());
+        QVERIFY(rig.app->mainWindow()->isVisible());
+        // The window's load checks the reminder again; it has nothing left to ask.
+        QCOMPARE(rig.dialogs.shown.size(), 1);
+    }
+
+    void seedComesFromTheTimeOfDay()
+    {
+        Rig first;
+        QVERIFY(first.app->start());
+        first.app.reset();
+        Rig later;
+        later.clock.set(kNow.addMSecs(1));
+        QVERIFY(later.app->start());
+        QCOMPARE(first.random.seeds.size(), 1);
+        QCOMPARE(later.random.seeds.size(), 1);
+        QVERIFY(first.random.seeds.first() != later.random.seeds.first());
+        QCOMPARE(later.random.seeds.first() & 0xffffffffu, quint64(kNow.time().msecsSinceStartOfDay() + 1));
+    }
+
+    void firstStartShowsNoMessage()
+    {
+        Rig rig;
+        QVERIFY(rig.app->start());
+        QVERIFY(rig.dialogs.shown.isEmpty());
+        QCOMPARE(visibleWindows(), QList<QWidget *>{rig.app->mainWindow()});
+    }
+
+    void secondCopyGivesWay()
+    {
+        Rig rig;
+        rig.instance.running = true;
+        rig.reminderDue();
+        bool started = true;
+        QVERIFY(endsProgram([&] { started = rig.app->start(); }));
+        QVERIFY(!started);
+        QCOMPARE(rig.dialogs.shown.size(), 1);
+        const FakeDialogs::Shown &shown = rig.dialogs.shown.first();
+        QCOMPARE(shown.title, QStringLiteral("KV Free Augurix"));
+        QCOMPARE(shown.text, QStringLiteral("Application is already running"));
+        QCOMPARE(shown.icon, Dialogs::Icon::Information);
+        QVERIFY(!shown.question);
+        // Nothing else of the start-up runs: no reminder, no seed, no window.
+        QCOMPARE(rig.log.steps, (QStringList{"instance test", "message"}));
+        QVERIFY(rig.settings.writes.isEmpty());
+        QVERIFY(!rig.app->mainWindow());
+        QVERIFY(visibleWindows().isEmpty());
+    }
+
+    void storeThatRefusesWritesStillStarts()
+    {
+        Rig rig;
+        rig.settings.failWrites = true;
+        QVERIFY(rig.app->start());
+        QVERIFY(rig.dialogs.shown.isEmpty());
+        QVERIFY(rig.app->mainWindow()->isVisible());
+    }
+
+    void exitShowsSupportScreenThenEnds()
+    {
+        Rig rig;
+        QVERIFY(rig.app->start());
+        QPointer<MainWindow> window = rig.app->mainWindow();
+        rig.settings.writes.clear();
+        window->requestClose(MainWindow::CloseReason::Program);
+
+        SupportScreen *support = rig.app->supportScreen();
+        QVERIFY(support);
+        QVERIFY(support->isVisible());
+        QVERIFY(!window->isVisible());
+        QVERIFY(!rig.settings.writes.isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window); // an unloaded window is gone for good
+
+        QVERIFY(endsProgram([&] { support->findChild<QPushButton *>(QStringLiteral("cmdClose"))->click(); }));
+        QVERIFY(visibleWindows().isEmpty());
+    }
+
+    void sessionEndSavesAndEndsWithoutSupportScreen()
+    {
+        Rig rig;
+        QVERIFY(rig.app->start());
+        rig.settings.writes.clear();
+        QVERIFY(endsProgram([&] { rig.app->endSession(); }));
+        QVERIFY(!rig.settings.writes.isEmpty());
+        QVERIFY(!rig.app->supportScreen());
+        QVERIFY(visibleWindows().isEmpty());
+    }
+
+    void sessionEndDuringTheReminder()
+    {
+        Rig rig;
+        rig.reminderDue();
+        rig.dialogs.onShow = [&] { rig.app->endSession(); };
+        bool started = true;
+        QVERIFY(endsProgram([&] { started = rig.app->start(); }));
+        QVERIFY(!started);
+        QVERIFY(visibleWindows().isEmpty());
+    }
+
+    void mainWindowTriggers_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<QUrl>("address");
+        QTest::newRow("mnuOnline") << "mnuOnline" << Links::HelpAddress();
+        QTest::newRow("mnuVisit") << "mnuVisit" << Links::HomeAddress();
+        QTest::newRow("mnuUpdate") << "mnuUpdate" << Links::DownloadAddress();
+        QTest::newRow("mnuDonate") << "mnuDonate" << Links::DonationAddress();
+        QTest::newRow("Label19") << "Label19" << Links::CoBrandingAddress();
+        QTest::newRow("Label61") << "Label61" << Links::HomeAddress();
+    }
+    void mainWindowTriggers()
+    {
+        QFETCH(QString, trigger);
+        QFETCH(QUrl, address);
+        Rig rig;
+        QVERIFY(rig.app->start());
+        MainWindow *window = rig.app->mainWindow();
+        const QStringList settingsBefore = rig.settings.entries.values();
+        for (int click = 1; click <= 2; ++click) {
+            if (auto *action = window->findChild<QAction *>(trigger))
+                action->trigger();
+            else
+                QTest::mouseClick(window->findChild<LinkLabel *>(trigger), Qt::LeftButton);
+            QCOMPARE(rig.browser.opened, QList<QUrl>(click, address));
+        }
+        // Opening the download page is not the reminder: "Duration" stays as it was.
+        QCOMPARE(rig.settings.entries.values(), settingsBefore);
+        QVERIFY(rig.dialogs.shown.isEmpty());
+    }
+
+    void aboutBoxFromTheHelpMenu()
+    {
+        Rig rig;
+        QVERIFY(rig.app->start());
+        bool sawModalBox = false;
+        QTimer::singleShot(0, [&] {
+            auto *about = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            sawModalBox = about && about->objectName() == QLatin1String("frmAbout");
+            if (!about)
+                return;
+            QTest::mouseClick(about->findChild<LinkLabel *>(QStringLiteral("lblHomePage")), Qt::LeftButton);
+            QTest::keyClick(about, Qt::Key_Escape);
+        });
+        rig.app->mainWindow()->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+        QVERIFY(sawModalBox);
+        QCOMPARE(rig.browser.opened, QList<QUrl>{Links::HomeAddress()});
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "StartupTest.moc"

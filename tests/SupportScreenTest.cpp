@@ -1,0 +1,249 @@
+#include "app/SupportScreen.h"
+#include "app/ClockSeed.h"
+#include "app/Forms.h"
+#include "links/Links.h"
+#include "platform/fake/FakeBrowser.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeRandom.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using namespace augurix;
+
+namespace {
+
+// r that draws `index` out of `count`.
+double drawing(int index, int count)
+{
+    return (index + 0.5) / count;
+}
+
+struct Rig {
+    FakeBrowser browser;
+    Links links{browser};
+    FakeRandom random;
+    FakeClock clock{QDateTime(QDate(2026, 12, 13), QTime(18, 45, 12, 345))};
+
+    std::unique_ptr<SupportScreen> screen(double textR, double colourR)
+    {
+        random.queued = {textR, colourR};
+        return std::make_unique<SupportScreen>(links, random, clock);
+    }
+};
+
+template <typename T> T *child(QWidget *parent, const char *name)
+{
+    T *found = parent->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no %s", name);
+    return found;
+}
+
+QColor textColour(QWidget *widget)
+{
+    return widget->palette().color(QPalette::WindowText);
+}
+
+// Runs `action` inside the application's event loop; true when the program asked to
+// end (the loop was quit) rather than the guard running out.
+bool endsProgram(const std::function<void()> &action)
+{
+    bool guardFired = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        guardFired = true;
+        QCoreApplication::exit(1);
+    });
+    guard.start(10000);
+    QTimer::singleShot(0, action);
+    QCoreApplication::exec();
+    return !guardFired;
+}
+
+} // namespace
+
+class SupportScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void colourRule_data()
+    {
+        QTest::addColumn<double>("r");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("0: white on black") << drawing(0, 16) << QColor(0, 0, 0) << QColor(255, 255, 255);
+        QTest::newRow("15: black on white") << drawing(15, 16) << QColor(255, 255, 255) << QColor(0, 0, 0);
+        QTest::newRow("7: dark grey on light grey")
+            << drawing(7, 16) << QColor(192, 192, 192) << QColor(63, 63, 63);
+        QTest::newRow("8 never: black instead") << drawing(8, 16) << QColor(0, 0, 0) << QColor(255, 255, 255);
+        QTest::newRow("1: navy") << drawing(1, 16) << QColor(0, 0, 128) << QColor(255, 255, 127);
+        QTest::newRow("12: red") << drawing(12, 16) << QColor(255, 0, 0) << QColor(0, 255, 255);
+        QTest::newRow("just below 1") << 0.9999999 << QColor(255, 255, 255) << QColor(0, 0, 0);
+        QTest::newRow("exactly 0") << 0.0 << QColor(0, 0, 0) << QColor(255, 255, 255);
+    }
+    void colourRule()
+    {
+        QFETCH(double, r);
+        QFETCH(QColor, background);
+        QFETCH(QColor, text);
+        QCOMPARE(SupportPaletteColour(SupportColourIndex(r)), background);
+        QCOMPARE(ComplementColour(background), text);
+
+        Rig rig;
+        const auto screen = rig.screen(drawing(0, 4), r);
+        QCOMPARE(screen->palette().color(QPalette::Window), background);
+        QCOMPARE(textColour(child<QLabel>(screen.get(), "Label2")), text);
+        QCOMPARE(textColour(child<QLabel>(screen.get(), "Label1")), text);
+    }
+
+    // Black comes up twice as often as each other colour, the grey of index 8 never.
+    void colourShares()
+    {
+        QList<int> hits(16, 0);
+        constexpr int kSteps = 16 * 64;
+        for (int step = 0; step < kSteps; ++step)
+            ++hits[SupportColourIndex((step + 0.5) / kSteps)];
+        QCOMPARE(hits[8], 0);
+        QCOMPARE(hits[0], 128);
+        for (int index : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15})
+            QCOMPARE(hits[index], 64);
+    }
+
+    void supportText_data()
+    {
+        QTest::addColumn<int>("n");
+        for (int n = 0; n < 4; ++n)
+            QTest::addRow("text %d", n) << n;
+    }
+    void supportText()
+    {
+        QFETCH(int, n);
+        Rig rig;
+        const auto screen = rig.screen(drawing(n, 4), drawing(3, 16));
+        auto *label = child<QLabel>(screen.get(), "Label2");
+        QCOMPARE(label->text(), SupportText(n, QStringLiteral("augurix.example")));
+        QVERIFY(label->text().contains(Links::HomeAddress().host()));
+        // The whole request shows: it wraps within the label and is not cut off at the bottom.
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->text()));
+    }
+
+    void distinctTexts()
+    {
+        QSet<QString> texts;
+        for (int n = 0; n < 4; ++n)
+            texts.insert(SupportText(n, QStringLiteral("site")));
+        QCOMPARE(texts.size(), 4);
+    }
+
+    void reseedsFromTheClockAtLoad()
+    {
+        Rig rig;
+        const auto screen = rig.screen(0.1, 0.1);
+        QCOMPARE(rig.random.seeds, QList<quint64>{ClockSeed(rig.clock.now())});
+        QCOMPARE(rig.random.draws, 2);
+        QCOMPARE(ClockSeed(rig.clock.now()) & 0xffffffffu,
+                 quint64(QTime(18, 45, 12, 345).msecsSinceStartOfDay()));
+    }
+
+    void window()
+    {
+        Rig rig;
+        const auto screen = rig.screen(0.1, 0.1);
+        QCOMPARE(screen->objectName(), QStringLiteral("frmSupport"));
+        QCOMPARE(screen->windowTitle(), QStringLiteral("KV Free Augurix v1.0"));
+        QCOMPARE(screen->size(), QSize(483, 263));
+        QCOMPARE(screen->minimumSize(), screen->maximumSize());
+        QVERIFY(screen->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!(screen->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(screen->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(screen->testAttribute(Qt::WA_ShowWithoutActivating));
+        QCOMPARE(child<QPushButton>(screen.get(), "cmdClose")->text(), QStringLiteral("E&xit"));
+        QCOMPARE(child<QPushButton>(screen.get(), "Check1")->geometry(), QRect(2, 194, 479, 37));
+        // Check1 comes first in the tab order, so it has the focus when the screen opens.
+        screen->show();
+        screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+        QCOMPARE(QApplication::focusWidget(), child<QPushButton>(screen.get(), "Check1"));
+        screen->hide();
+    }
+
+    void check1OpensHomePageAndComesBackUnticked()
+    {
+        Rig rig;
+        const auto screen = rig.screen(0.1, 0.1);
+        auto *check = child<QPushButton>(screen.get(), "Check1");
+        QVERIFY(check->isCheckable());
+        QVERIFY(check->text().contains(Links::HomeAddress().host()));
+        QTest::mouseClick(check, Qt::LeftButton);
+        QVERIFY(!check->isChecked());
+        QCOMPARE(rig.browser.opened, QList<QUrl>{Links::HomeAddress()});
+        QTest::mouseClick(check, Qt::LeftButton);
+        QVERIFY(!check->isChecked());
+        QCOMPARE(rig.browser.opened, (QList<QUrl>{Links::HomeAddress(), Links::HomeAddress()}));
+        check->setChecked(true);
+        QVERIFY(!check->isChecked());
+        QCOMPARE(rig.browser.opened.size(), 3);
+    }
+
+    void exitEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("viaButton");
+        QTest::newRow("E&xit") << true;
+        QTest::newRow("closing the screen") << false;
+    }
+    void exitEndsTheProgram()
+    {
+        QFETCH(bool, viaButton);
+        Rig rig;
+        auto screen = rig.screen(0.1, 0.1);
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("another window"));
+        other.show();
+        screen->show();
+        QVERIFY(endsProgram([&] {
+            if (viaButton)
+                child<QPushButton>(screen.get(), "cmdClose")->click();
+            else
+                screen->close();
+        }));
+        QVERIFY(!screen->isVisible());
+        QVERIFY(!other.isVisible());
+        QVERIFY(rig.browser.opened.isEmpty());
+    }
+
+    // A window whose close handler calls UnloadAllForms again, while the outer call is
+    // still going: every window still closes, each once.
+    void nestedUnloadAllForms()
+    {
+        struct Form : QWidget {
+            int closes = 0;
+            void closeEvent(QCloseEvent *event) override
+            {
+                ++closes;
+                event->accept();
+                UnloadAllForms();
+            }
+        };
+        Form a;
+        Form b;
+        Form c;
+        for (Form *form : {&a, &b, &c})
+            form->show();
+        QVERIFY(endsProgram([] { UnloadAllForms(); }));
+        for (Form *form : {&a, &b, &c}) {
+            QVERIFY(!form->isVisible());
+            QCOMPARE(form->closes, 1);
+        }
+    }
+};
+
+QTEST_MAIN(SupportScreenTest)
+#include "SupportScreenTest.moc"
