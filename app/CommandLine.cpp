@@ -141,12 +141,23 @@ std::optional<QString> MissingDisplayMessage(const CommandLine &commandLine, con
                           "WAYLAND_DISPLAY is set); --today prints the card of the day without one.\n");
 }
 
-QString UnreachableDisplayMessage(const QString &displayName)
+QString UnreachableDisplayMessage(const EnvironmentLookup &env)
 {
-    const QString named = displayName.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(displayName);
-    return QStringLiteral("KV Free Augurix could not open a window on the display%1; --today prints the card "
-                          "of the day without one.\n")
-        .arg(named);
+    // QT_QPA_PLATFORM may carry options after a colon: "wayland:...".
+    const QString platform = env("QT_QPA_PLATFORM").section(QLatin1Char(':'), 0, 0);
+    QString where = QStringLiteral("the display");
+    if (platform.isEmpty() || platform == QStringLiteral("xcb")) {
+        if (!env("DISPLAY").isEmpty())
+            where += QStringLiteral(" \"%1\"").arg(env("DISPLAY"));
+    } else if (platform.startsWith(QStringLiteral("wayland"))) {
+        if (!env("WAYLAND_DISPLAY").isEmpty())
+            where += QStringLiteral(" \"%1\"").arg(env("WAYLAND_DISPLAY"));
+    } else {
+        where = QStringLiteral("the display platform \"%1\"").arg(platform);
+    }
+    return QStringLiteral("KV Free Augurix could not open a window on %1; --today prints the card of the day "
+                          "without one.\n")
+        .arg(where);
 }
 
 } // namespace augurix

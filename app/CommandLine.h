@@ -38,7 +38,8 @@ using EnvironmentLookup = std::function<QString(const char *name)>;
 // named but unreachable is caught when Qt fails to open it (DisplayGuard).
 std::optional<QString> MissingDisplayMessage(const CommandLine &commandLine, const EnvironmentLookup &env);
 
-// The sentence for a display that was named but could not be opened.
-QString UnreachableDisplayMessage(const QString &displayName);
+// The sentence for a display that was named but could not be opened, naming the display
+// (or the platform plugin) that the environment chose.
+QString UnreachableDisplayMessage(const EnvironmentLookup &env);
 
 } // namespace augurix

@@ -29,10 +29,9 @@ QList<HeldMessage> s_held;
 void GuardHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
-        QString display = qEnvironmentVariable("DISPLAY");
-        if (display.isEmpty())
-            display = qEnvironmentVariable("WAYLAND_DISPLAY");
-        std::fputs(qPrintable(UnreachableDisplayMessage(display)), stderr);
+        const QString message =
+            UnreachableDisplayMessage([](const char *name) { return qEnvironmentVariable(name); });
+        std::fputs(message.toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }

@@ -1,6 +1,8 @@
 #include "app/RunApplication.h"
 
+#include "app/AppInfo.h"
 #include "app/Application.h"
+#include "app/DisplayGuard.h"
 #include "app/ProgramIcon.h"
 #include "platform/Platform.h"
 #include "platform/linux/IniSettingsBackend.h"
@@ -46,7 +48,11 @@ QStringList WindowArguments(const QStringList &arguments)
 
 int RunApplication(int &argc, char **argv)
 {
+    DisplayGuard displayGuard;
     QApplication qtApp(argc, argv);
+    displayGuard.release();
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(AUGURIX_APP_ID));
     // Only UnloadAllForms ends the program; a main window hidden in the tray keeps it running.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(ProgramIcon());

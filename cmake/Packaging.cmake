@@ -3,8 +3,13 @@ set(CPACK_PACKAGE_NAME kvfreeaugurix)
 set(CPACK_PACKAGE_VENDOR "The KV Free Augurix developers")
 set(CPACK_PACKAGE_CONTACT "The KV Free Augurix developers <maintainers@augurix.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tarot card of the day")
-set(CPACK_PACKAGE_DESCRIPTION
-    "KV Free Augurix shows a tarot card of the day. Once a day, at a time you choose, it draws one of the 78 cards of the tarot deck and shows its picture, its name and a short reading. It can wait in the notification area and start with your session; --today prints the current card in a terminal.")
+# The long description, in lines of Debian's width, below the summary.
+string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "KV Free Augurix shows a tarot card of the day. Once a day, at a time you"
+  "choose, it draws one of the 78 cards of the tarot deck and shows the card's"
+  "picture, its name and a reading of a few sentences. It can wait in the"
+  "notification area and start with your session, and KVFreeAugurix --today"
+  "prints the current card in a terminal.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${AUGURIX_URL_HOME}")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")

@@ -142,6 +142,54 @@ private slots:
             QVERIFY(message->contains(QStringLiteral("--today")));
         }
     }
+
+    void unreachableDisplayNamesIt_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<QString>("qpa");
+        QTest::addColumn<QString>("named");
+
+        QTest::newRow("X display") << ":7"
+                                   << ""
+                                   << ""
+                                   << "on the display \":7\";";
+        QTest::newRow("X display, plugin named") << ":7"
+                                                 << "wayland-1"
+                                                 << "xcb"
+                                                 << "on the display \":7\";";
+        QTest::newRow("Wayland") << ":7"
+                                 << "wayland-1"
+                                 << "wayland"
+                                 << "on the display \"wayland-1\";";
+        QTest::newRow("Wayland with options") << ""
+                                              << "wayland-1"
+                                              << "wayland-egl:foo"
+                                              << "on the display \"wayland-1\";";
+        QTest::newRow("other plugin") << ":7"
+                                      << ""
+                                      << "nosuch"
+                                      << "on the display platform \"nosuch\";";
+        QTest::newRow("nothing named") << ""
+                                       << ""
+                                       << ""
+                                       << "on the display;";
+    }
+    void unreachableDisplayNamesIt()
+    {
+        QFETCH(QString, display);
+        QFETCH(QString, wayland);
+        QFETCH(QString, qpa);
+        QFETCH(QString, named);
+
+        const QMap<QString, QString> environment{
+            {"DISPLAY", display}, {"WAYLAND_DISPLAY", wayland}, {"QT_QPA_PLATFORM", qpa}};
+        const QString message = UnreachableDisplayMessage(
+            [&](const char *name) { return environment.value(QString::fromLatin1(name)); });
+        QVERIFY2(message.contains(named), qPrintable(message));
+        QCOMPARE(message.count(QLatin1Char('\n')), 1);
+        QVERIFY(message.endsWith(QStringLiteral("--today prints the card of the day without one.\n")));
+    }
 };
 
 QTEST_GUILESS_MAIN(CommandLineTest)
