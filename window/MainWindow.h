@@ -1,13 +1,23 @@
 #pragma once
 
+#include "cards/CardOfTheDay.h"
 #include "cards/CardView.h"
+#include "cards/DailySchedule.h"
+#include "platform/TrayIcon.h"
+#include "settings/StartupRegistration.h"
+#include "window/MainWindowControls.h"
 
 #include <QMainWindow>
+
+#include <optional>
+
+class QTimer;
 
 namespace augurix {
 
 struct Platform;
 class Links;
+class SettingsPanel;
 class SettingsStore;
 class UpdateReminder;
 
@@ -20,6 +30,10 @@ public:
         Program,     // Exit answered Yes, Exit on the tray menu
         SessionEnd,  // log-off, shutdown, SIGTERM/SIGINT: save and end promptly
     };
+
+    // How long a start from the session waits for a tray host that comes up late.
+    static constexpr int kTrayWaitPollMs = 500;
+    static constexpr int kTrayWaitPolls = 20;
 
     MainWindow(Platform &platform, SettingsStore &store, Links &links, UpdateReminder &reminder,
                QWidget *parent = nullptr);
@@ -34,6 +48,12 @@ public:
     // Closes the window for a reason other than the user's close command.
     void requestClose(CloseReason reason);
 
+    // The icon procedures. Without a tray host, the window goes to the task bar
+    // minimised instead, so it can always be reached.
+    void AddTrayIcon();
+    void RemoveTrayIcon();
+    void RestoreFromTray();
+
     // CardView
     void putCard(CardIndex index) override;
     void bringPanelToFront(Panel panel) override;
@@ -46,10 +66,40 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    struct Private;
-    Private *d;
+    void connectActions();
+    void ExitQuestion();
+    void ShowAction();
+    void Unload();
+    void picHookMouseDown(int message);
+    void waitForTrayHost();
+    void pollTrayHost();
+    bool trayAvailable() const;
+    void centreOnScreen();
+    void showPictures();
+
+    Platform &m_platform;
+    SettingsStore &m_store;
+    Links &m_links;
+    UpdateReminder &m_reminder;
+    MainWindowControls m_ui;
+    StartupRegistration m_startup;
+    SettingsPanel *m_panel = nullptr;
+    CardOfTheDay m_cards;
+    DailySchedule m_schedule;
+    QTimer *m_timer1 = nullptr;
+    QTimer *m_trayWait = nullptr;
+    int m_trayWaitPolls = 0;
+    TrayIcon::Record m_trayRecord;
+    std::optional<CardIndex> m_cardIndex;
+    CloseReason m_closeReason = CloseReason::Program;
+    bool m_programClose = false;
+    bool m_loaded = false;
+    bool m_unloaded = false;
+    bool m_startsHidden = false;
+    bool m_watchingScreen = false;
 };
 
 } // namespace augurix

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLabel>
+
+namespace augurix {
+
+// A label that opens a web page: bold underlined text, a pointing hand, and reachable
+// with Tab, then Enter or Space, like any other control.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit LinkLabel(QWidget *parent = nullptr);
+
+signals:
+    void activated();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace augurix
