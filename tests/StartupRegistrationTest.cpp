@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 #include <cerrno>
 
 using namespace augurix;
@@ -18,10 +20,8 @@ namespace {
 
 const QString kApp = QStringLiteral("KVFreeAugurix");
 
-// Reads an Exec value the way a session starts it: first the string escapes of the
-// file, then the quoting rules of the command line, then the %% escape. Returns no
-// arguments at all for a value a launcher would reject.
-QStringList parseExec(const QString &value)
+// The string escapes every value of a desktop entry file may carry.
+std::optional<QString> unescapeString(const QString &value)
 {
     QString line;
     for (qsizetype i = 0; i < value.size(); ++i) {
@@ -47,9 +47,21 @@ QStringList parseExec(const QString &value)
             line += QLatin1Char('\\');
             break;
         default:
-            return {};
+            return std::nullopt;
         }
     }
+    return line;
+}
+
+// Reads an Exec value the way a session starts it: first the string escapes of the
+// file, then the quoting rules of the command line, then the %% escape. Returns no
+// arguments at all for a value a launcher would reject.
+QStringList parseExec(const QString &value)
+{
+    const std::optional<QString> unescaped = unescapeString(value);
+    if (!unescaped)
+        return {};
+    const QString line = *unescaped;
 
     const QStringView reserved = u" \t\n\"'\\><~|&;$*?#()`";
     const QStringView escapable = u"\"`$\\";
@@ -106,16 +118,21 @@ QStringList parseExec(const QString &value)
     return arguments;
 }
 
-// The Exec value exactly as written, without QSettings' own unescaping.
-QString execLine(const QString &file)
+// A value exactly as written, without QSettings' own unescaping.
+QString entryValue(const QString &file, const QByteArray &key)
 {
     QFile desktop(file);
     if (!desktop.open(QIODevice::ReadOnly))
         return {};
     for (const QByteArray &line : desktop.readAll().split('\n'))
-        if (line.startsWith("Exec="))
-            return QString::fromUtf8(line.mid(5));
+        if (line.startsWith(key + '='))
+            return QString::fromUtf8(line.mid(key.size() + 1));
     return {};
+}
+
+QString execLine(const QString &file)
+{
+    return entryValue(file, "Exec");
 }
 
 } // namespace
@@ -258,6 +275,8 @@ private slots:
         QCOMPARE(entry.write(kApp, program, QStringLiteral("/STARTUP")).failure,
                  AutostartEntry::Failure::None);
         QCOMPARE(parseExec(execLine(entryFile())), (QStringList{program, QStringLiteral("/STARTUP")}));
+        // Once the program is gone the session skips the entry.
+        QCOMPARE(unescapeString(entryValue(entryFile(), "TryExec")).value_or(QString()), program);
 
         const QString validator = QStringLiteral("/usr/bin/desktop-file-validate");
         if (!QFile::exists(validator))

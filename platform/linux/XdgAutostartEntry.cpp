@@ -51,6 +51,31 @@ int makeFolder(const QByteArray &path)
     return 0;
 }
 
+// The escapes every string value of a desktop entry file needs.
+QString escapeStringValue(const QString &text)
+{
+    QString value;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '\\':
+            value += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            value += QStringLiteral("\\n");
+            break;
+        case '\t':
+            value += QStringLiteral("\\t");
+            break;
+        case '\r':
+            value += QStringLiteral("\\r");
+            break;
+        default:
+            value += c;
+        }
+    }
+    return value;
+}
+
 } // namespace
 
 QString XdgAutostartEntry::folderPath()
@@ -84,26 +109,7 @@ QString XdgAutostartEntry::ExecArgument(const QString &argument)
     quoted.replace(QLatin1Char('%'), QStringLiteral("%%"));
 
     // Then the escaping of every string value in the file.
-    QString value;
-    for (const QChar c : quoted) {
-        switch (c.unicode()) {
-        case '\\':
-            value += QStringLiteral("\\\\");
-            break;
-        case '\n':
-            value += QStringLiteral("\\n");
-            break;
-        case '\t':
-            value += QStringLiteral("\\t");
-            break;
-        case '\r':
-            value += QStringLiteral("\\r");
-            break;
-        default:
-            value += c;
-        }
-    }
-    return value;
+    return escapeStringValue(quoted);
 }
 
 QByteArray XdgAutostartEntry::FileText(const QString &program, const QString &argument)
@@ -116,6 +122,8 @@ QByteArray XdgAutostartEntry::FileText(const QString &program, const QString &ar
     text += QStringLiteral("Exec=") + ExecArgument(program) + QLatin1Char(' ') + ExecArgument(argument) +
             QLatin1Char('\n');
     text += QStringLiteral("Terminal=false\n");
+    // Once the program is gone (uninstalled, moved), the session skips the entry.
+    text += QStringLiteral("TryExec=") + escapeStringValue(program) + QLatin1Char('\n');
     return text.toUtf8();
 }
 
