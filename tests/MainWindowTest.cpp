@@ -247,6 +247,22 @@ private slots:
         QCOMPARE(rig->tray.addCalls, 0);
     }
 
+    void aTrayHostThatGoesAwayLeavesTheWindowInTheTaskBar()
+    {
+        showLaterStart();
+        QVERIFY(!rig->userClose());
+        QVERIFY(rig->tray.isPresent());
+        auto *timer = rig->find<QTimer>("Timer1");
+        fire(timer);
+        QVERIFY(!rig->window->isVisible()); // nothing changes while the host is there
+
+        rig->tray.available = false;
+        fire(timer);
+        QVERIFY(rig->window->isVisible());
+        QVERIFY(rig->window->isMinimized());
+        QVERIFY(!rig->tray.isPresent());
+    }
+
     void everyWayToTheTrayMinimisesWithoutOne_data()
     {
         QTest::addColumn<QString>("way");

@@ -54,7 +54,10 @@ MainWindow::MainWindow(Platform &platform, SettingsStore &store, Links &links, U
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setTimerType(Qt::PreciseTimer);
     m_timer1->setInterval(1000);
-    connect(m_timer1, &QTimer::timeout, this, [this] { m_schedule.Tick(); });
+    connect(m_timer1, &QTimer::timeout, this, [this] {
+        m_schedule.Tick();
+        keepReachable();
+    });
 
     m_trayWait = new QTimer(this);
     m_trayWait->setObjectName(QStringLiteral("trayWait"));

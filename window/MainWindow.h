@@ -76,6 +76,7 @@ private:
     void picHookMouseDown(int message);
     void waitForTrayHost();
     void pollTrayHost();
+    void keepReachable();
     bool trayAvailable() const;
     void centreOnScreen();
     void showPictures();

@@ -91,6 +91,16 @@ void MainWindow::pollTrayHost()
     AddTrayIcon();
 }
 
+void MainWindow::keepReachable()
+{
+    // The tray host went away (its panel crashed or was removed) while only the icon
+    // stood for the window: fall back to the task bar, as where there never was a tray.
+    if (m_unloaded || isVisible() || !m_platform.tray || !m_platform.tray->isPresent() || trayAvailable())
+        return;
+    RemoveTrayIcon();
+    AddTrayIcon();
+}
+
 void MainWindow::centreOnScreen()
 {
     const QScreen *where = screen();
