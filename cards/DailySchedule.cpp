@@ -49,11 +49,13 @@ std::optional<QDate> DailySchedule::DisplayMoment(const std::optional<QDateTime>
     const int nowSecond = secondOfDay(now);
     if (nowSecond == displaySecond)
         return now.date();
-    if (!previous)
+    if (!previous || !inWrappedRange(secondOfDay(*previous), nowSecond, displaySecond))
         return std::nullopt;
-    // Measured on the absolute time line, so a daylight-saving shift is not a gap.
+    // Measured on the absolute time line, so a daylight-saving shift is not a gap. Only
+    // asked next to the display second: each local-time conversion has the C library
+    // look at /etc/localtime again, and this runs every second all day.
     const qint64 gap = previous->msecsTo(now);
-    if (gap < 0 || gap > kMaxTickGapMs || !inWrappedRange(secondOfDay(*previous), nowSecond, displaySecond))
+    if (gap < 0 || gap > kMaxTickGapMs)
         return std::nullopt;
     // A moment just before midnight caught by the first tick after it belongs to the day before.
     return displaySecond > nowSecond ? previous->date() : now.date();

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace augurix;
 
 class SettingsStoreTest : public QObject {
@@ -217,6 +219,43 @@ private slots:
         QCOMPARE(backend.value("Hour").value_or(QString()), QStringLiteral("9"));
         QCOMPARE(backend.value("Minute").value_or(QString()), QStringLiteral("5"));
         QFile::remove(folder);
+    }
+
+    void rewritingTheStoredValueLeavesTheFileAlone()
+    {
+        const QString name = appName("same");
+        IniSettingsBackend backend(name);
+        // Every sync goes through a new file renamed over the old one, so a new inode.
+        const auto inode = [&] {
+            struct stat info {};
+            return ::stat(QFile::encodeName(backend.location()).constData(), &info) == 0 ? info.st_ino : 0;
+        };
+        QVERIFY(backend.setValue("Hour", "7"));
+        const auto written = inode();
+        QVERIFY(written != 0);
+        QVERIFY(backend.setValue("Hour", "7"));
+        QCOMPARE(inode(), written);
+
+        QVERIFY(backend.setValue("Hour", "8"));
+        QVERIFY(inode() != written);
+        QCOMPARE(IniSettingsBackend(name).value("Hour").value_or(QString()), QStringLiteral("8"));
+    }
+
+    void aValueThatCouldNotBeSavedIsTriedAgain()
+    {
+        const QString name = appName("retry");
+        const QString folder = QFileInfo(IniSettingsBackend::filePathFor(name)).absolutePath();
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        IniSettingsBackend backend(name);
+        QVERIFY(!backend.setValue("Hour", "9"));
+        // The same value again must not pass for saved while it is only in memory.
+        QVERIFY(!backend.setValue("Hour", "9"));
+        QVERIFY(QFile::remove(folder));
+        backend.setValue("Hour", "9");
+        QCOMPARE(IniSettingsBackend(name).value("Hour").value_or(QString()), QStringLiteral("9"));
     }
 };
 

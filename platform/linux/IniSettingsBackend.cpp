@@ -72,10 +72,15 @@ std::optional<QString> IniSettingsBackend::value(const QString &key) const
 
 bool IniSettingsBackend::setValue(const QString &key, const QString &text)
 {
+    // Every start writes back much of what it has just read (the display time, the card).
+    // A value the file already holds is kept as it is: a sync costs two flushes to disk.
+    if (m_lastSyncOk && value(key) == text)
+        return true;
     m_settings->setValue(kSection + key, text);
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     m_settings->sync();
     const bool ok = m_settings->status() == QSettings::NoError;
+    m_lastSyncOk = ok;
     if (!ok)
         warnOnce("cannot save settings to");
     return ok;

@@ -26,6 +26,8 @@ private:
     QString m_path;
     std::unique_ptr<QSettings> m_settings;
     bool m_warned = false;
+    // Whether everything written so far is in the file; until then nothing is skipped.
+    bool m_lastSyncOk = true;
 };
 
 } // namespace augurix
