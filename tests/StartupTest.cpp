@@ -1,3 +1,4 @@
+#include "EndsProgram.h"
 #include "app/Application.h"
 #include "app/ClockSeed.h"
 #include "app/SupportScreen.h"
@@ -116,21 +117,6 @@ QList<QWidget *> visibleWindows()
     return windows;
 }
 
-// Runs `action` in the application's event loop; true when the program asked to end.
-bool endsProgram(const std::function<void()> &action)
-{
-    bool guardFired = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        guardFired = true;
-        QCoreApplication::exit(1);
-    });
-    guard.start(10000);
-    QTimer::singleShot(0, action);
-    QCoreApplication::exec();
-    return !guardFired;
-}
 
 } // namespace
 

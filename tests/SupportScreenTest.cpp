@@ -1,3 +1,4 @@
+#include "EndsProgram.h"
 #include "app/SupportScreen.h"
 #include "app/ClockSeed.h"
 #include "app/Forms.h"
@@ -51,22 +52,6 @@ QColor textColour(QWidget *widget)
     return widget->palette().color(QPalette::WindowText);
 }
 
-// Runs `action` inside the application's event loop; true when the program asked to
-// end (the loop was quit) rather than the guard running out.
-bool endsProgram(const std::function<void()> &action)
-{
-    bool guardFired = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        guardFired = true;
-        QCoreApplication::exit(1);
-    });
-    guard.start(10000);
-    QTimer::singleShot(0, action);
-    QCoreApplication::exec();
-    return !guardFired;
-}
 
 } // namespace
 
