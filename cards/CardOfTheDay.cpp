@@ -49,10 +49,16 @@ void CardOfTheDay::RunLoadCardStep()
     }
 
     const auto stored = ParseCardIndex(m_store.ReadSetting(QStringLiteral("Card")));
-    LoadCards();
-    // A missing or damaged "Card" keeps the freshly drawn card, which LoadCards stored.
-    if (stored)
+    if (stored) {
+        // The load draws as always, but the card of the day is never replaced in the store,
+        // not even for a moment: a program killed before it wrote the card back would
+        // have lost it.
+        m_random.next();
         ShowCard(*stored);
+    } else {
+        // A missing or damaged "Card" keeps the freshly drawn card.
+        LoadCards();
+    }
     m_view.bringPanelToFront(Panel::Tarot);
 }
 

@@ -125,10 +125,16 @@ private slots:
         rig.random.queueCard(12);
         for (int restart = 0; restart < 3; ++restart) {
             rig.view = RecordingView();
+            rig.backend.writes.clear();
             rig.cards.RunLoadCardStep();
             QCOMPARE(rig.view.shown.last(), expected);
             QCOMPARE(rig.entry("Card"), stored);
             QCOMPARE(rig.view.front, Panel::Tarot);
+            // Killed at any moment of the load, the store still holds the card of the day.
+            for (const auto &[key, value] : std::as_const(rig.backend.writes)) {
+                if (key == QLatin1String("Card"))
+                    QCOMPARE(value, stored);
+            }
         }
     }
 

@@ -163,6 +163,19 @@ private slots:
         QVERIFY(!next.anotherIsRunning());
     }
 
+    // A copy killed between making its lock file and writing its process id into it
+    // leaves the file empty; ageing is off, so nothing else would ever free it.
+    void emptyLockOfCopyKilledWhileMakingItIsTakenOver()
+    {
+        QFile file(LockFileInstanceGuard::lockPathFor(kApp));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        LockFileInstanceGuard next(kApp);
+        QVERIFY(!next.anotherIsRunning());
+        LockFileInstanceGuard another(kApp);
+        QVERIFY(another.anotherIsRunning());
+    }
+
     void twoCopiesAtTheSameMoment()
     {
         for (int round = 0; round < 5; ++round) {

@@ -241,6 +241,41 @@ private slots:
         QCOMPARE(IniSettingsBackend(name).value("Hour").value_or(QString()), QStringLiteral("8"));
     }
 
+    // QSettings guards each write with "<file>.lock". A copy killed after making that file
+    // but before writing its process id into it leaves it empty, which QSettings would
+    // wait out for half a minute at the next write; a lock with a live owner stays.
+    void anEmptyWriteLockLeftByAKilledCopyIsCleared_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("no owner") << QByteArray("\n\n") << true;
+        QTest::newRow("owned by this process")
+            << QByteArray::number(QCoreApplication::applicationPid()) + "\n" +
+                   QCoreApplication::applicationName().toUtf8() + "\n" + QSysInfo::machineHostName().toUtf8() + "\n"
+            << false;
+    }
+    void anEmptyWriteLockLeftByAKilledCopyIsCleared()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, cleared);
+        const QString name = appName("lock");
+        const QString lockPath = IniSettingsBackend::filePathFor(name) + QStringLiteral(".lock");
+        QVERIFY(QDir().mkpath(QFileInfo(lockPath).absolutePath()));
+        QFile lock(lockPath);
+        QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lock.write(content);
+        lock.close();
+
+        IniSettingsBackend backend(name);
+        QCOMPARE(!QFile::exists(lockPath), cleared);
+        if (cleared) {
+            QVERIFY(backend.setValue("Hour", "6"));
+            QCOMPARE(IniSettingsBackend(name).value("Hour").value_or(QString()), QStringLiteral("6"));
+        }
+        QFile::remove(lockPath);
+    }
+
     void aValueThatCouldNotBeSavedIsTriedAgain()
     {
         const QString name = appName("retry");

@@ -1,5 +1,7 @@
 #include "platform/linux/IniSettingsBackend.h"
 
+#include "platform/linux/AbandonedLockFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,9 +21,12 @@ QString IniSettingsBackend::filePathFor(const QString &appName)
     return base + QLatin1Char('/') + appName + QLatin1Char('/') + appName + QStringLiteral(".conf");
 }
 
-IniSettingsBackend::IniSettingsBackend(const QString &appName)
-    : m_path(filePathFor(appName)), m_settings(std::make_unique<QSettings>(m_path, QSettings::IniFormat))
+IniSettingsBackend::IniSettingsBackend(const QString &appName) : m_path(filePathFor(appName))
 {
+    // QSettings guards each write with "<file>.lock"; one left empty by a copy killed in
+    // the middle of a write would hold up every write, and the start, for half a minute.
+    RemoveAbandonedLockFile(m_path + QStringLiteral(".lock"));
+    m_settings = std::make_unique<QSettings>(m_path, QSettings::IniFormat);
     m_settings->setAtomicSyncRequired(true);
     m_settings->allKeys(); // the file is parsed lazily; the status is known after a first read
     if (m_settings->status() == QSettings::FormatError)

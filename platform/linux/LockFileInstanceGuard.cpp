@@ -1,5 +1,7 @@
 #include "platform/linux/LockFileInstanceGuard.h"
 
+#include "platform/linux/AbandonedLockFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -28,6 +30,9 @@ bool LockFileInstanceGuard::anotherIsRunning()
     if (m_lock)
         return false; // asked again after this copy took the lock
     QDir().mkpath(QFileInfo(m_path).absolutePath());
+    // Ageing is off below, so an empty lock left by a copy killed while making it would
+    // keep every later copy out.
+    RemoveAbandonedLockFile(m_path);
     auto lock = std::make_unique<QLockFile>(m_path);
     // Never stale by age: a running copy may hold the lock for weeks. QLockFile still
     // takes over a lock whose owner process is gone.
