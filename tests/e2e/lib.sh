@@ -157,6 +157,119 @@ check() {
 
 # The last line of every script; its status is the script's.
 summary() {
-    printf '%d passed, %d failed\n' "$E2E_PASSED" "$E2E_FAILED"
+    printf '%d passed, %d failed' "$E2E_PASSED" "$E2E_FAILED"
+    ((${E2E_SCENARIOS:-0} > 0)) && printf ' in %d scenarios' "$E2E_SCENARIOS"
+    printf '\n'
     ((E2E_FAILED == 0 && E2E_PASSED > 0))
+}
+
+# ---- Scenarios, settings files and clocks -----------------------------------------------
+
+E2E_SCENARIOS=0
+E2E_CLEANUP_HOOKS=()
+# Hooks run before the folders are removed (for example to lift a `chattr +i`).
+trap 'for hook in "${E2E_CLEANUP_HOOKS[@]}"; do eval "$hook" || true; done; cleanup' EXIT
+
+# Starts a scenario with settings and lock folders of its own; sets CONF to the settings
+# file the program uses (named after the executable, as the program names it).
+scenario() {
+    E2E_SCENARIOS=$((E2E_SCENARIOS + 1))
+    local dir="$E2E_TMP/scenario-$E2E_SCENARIOS"
+    export XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/runtime"
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    local app
+    app=$(basename "${AUGURIX_BIN:-KVFreeAugurix}")
+    CONF="$XDG_CONFIG_HOME/$app/$app.conf"
+    printf -- '--- %s\n' "$*"
+}
+
+# Writes the settings file from "Key=value" arguments, all in section [Settings].
+write_conf() {
+    mkdir -p "$(dirname "$CONF")"
+    { printf '[Settings]\n'; printf '%s\n' "$@"; } >"$CONF"
+}
+
+# Prints the value of `key` in section [Settings] of the settings file (or of `file`).
+conf_get() {
+    awk -v key="$1" '
+        /^\[/ { section = $0; next }
+        section == "[Settings]" && index($0, key "=") == 1 { print substr($0, length(key) + 2); found = 1; exit }
+        END { exit !found }' "${2:-$CONF}"
+}
+
+# True when the file reads back as settings: a [Settings] section, every line a section
+# header, a key=value pair or blank, and the display time and card in range.
+conf_reads_back() {
+    local file=${1:-$CONF} h m s card
+    [[ -f "$file" ]] || return 1
+    awk '/^\[[^]]*\]$/ { if ($0 == "[Settings]") settings = 1; next }
+         /^$/ { next }
+         index($0, "=") > 1 { next }
+         { bad = 1 }
+         END { exit bad || !settings }' "$file" || return 1
+    h=$(conf_get Hour "$file") && m=$(conf_get Minute "$file") && s=$(conf_get Second "$file") || return 1
+    card=$(conf_get Card "$file") || return 1
+    is_number "$h" 23 && is_number "$m" 59 && is_number "$s" 59 && is_number "$card" 77
+}
+
+# True when "Date" holds a real day in the form the program writes (2026-12-13).
+conf_date_ok() {
+    local date
+    date=$(conf_get Date "${1:-$CONF}") || return 1
+    [[ "$date" =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]] && date -d "$date" >/dev/null 2>&1
+}
+
+# True when `text` is a whole number from 0 to `max`, written as the program writes it.
+is_number() {
+    [[ "$1" =~ ^(0|[1-9][0-9]?)$ ]] && (($1 <= $2))
+}
+
+# Waits until `key` reads `value` in the settings file.
+wait_conf() {
+    local key=$1 value=$2 seconds=${3:-10}
+    wait_for "$seconds" eval '[[ "$(conf_get "$key")" == "$value" ]]'
+}
+
+# Ends process `pid` at once (as a crash or a power cut would) and reaps it.
+kill_hard() {
+    kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
+# A fake wall clock for the program: start_app_at "2026-12-13 06:59:55" program args...
+# The clock runs from that moment in real time; set_clock moves it later while the
+# program runs, as a user changing the system clock would. Timers keep the real
+# monotonic clock, so they tick on. Moments are read in the current TZ.
+FAKETIME_LIB=${FAKETIME_LIB:-$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)}
+set_clock() {
+    local target
+    target=$(date -d "$1" +%s) || return 1
+    # An offset from the real clock; the library reads this file on every clock call.
+    printf '%+d\n' $((target - $(date +%s))) >"$E2E_TMP/faketime.rc.new"
+    mv "$E2E_TMP/faketime.rc.new" "$E2E_TMP/faketime.rc"
+}
+start_app_at() {
+    local moment=$1
+    shift
+    set_clock "$moment" || return 1
+    LD_PRELOAD="$FAKETIME_LIB" FAKETIME_TIMESTAMP_FILE="$E2E_TMP/faketime.rc" FAKETIME_NO_CACHE=1 \
+        FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_DONT_RESET=1 start_app "$@"
+}
+
+# True once a window titled `title` is mapped (wait_window without the id).
+has_window() { wait_window "$@" >/dev/null; }
+
+# Brings the settings panel of main window `win` to the front (Tools → Settings) and
+# gives its hour list the keyboard focus: Down and Up then pick the next or previous
+# hour, which the program writes at once.
+focus_hour_list() {
+    local win=$1 WIDTH HEIGHT
+    xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win" || return 1
+    xdotool key alt+t && sleep 0.2 && xdotool key s || return 1
+    eval "$(xdotool getwindowgeometry --shell "$win" | grep -E '^(WIDTH|HEIGHT)=')"
+    # The client area is 423 px high below the menu bar; the list's middle sits at 236,98.
+    xdotool mousemove --window "$win" 236 $((HEIGHT - 423 + 98)) click 1 || return 1
+    sleep 0.2
+    xdotool key Escape
 }
