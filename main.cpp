@@ -1,5 +1,5 @@
 #include "app/EarlyCommands.h"
-#include "app/RunApplication.h"
+#include "app/WindowModule.h"
 
 int main(int argc, char **argv)
 {
@@ -7,5 +7,5 @@ int main(int argc, char **argv)
     // a display all end here, before Qt looks for a display.
     if (const auto status = augurix::RunEarlyCommands(argc, argv))
         return *status;
-    return augurix::RunApplication(argc, argv);
+    return augurix::RunWindowModule(argc, argv);
 }

@@ -23,6 +23,9 @@ echo "package: $(basename "$deb")"
 dpkg-deb --contents "$deb" | awk '{print $NF}' | sed 's|^\./|/|' >"$work/contents"
 expect_file() { grep -qx -- "$1" "$work/contents" || fail "the package lacks $1"; }
 expect_file /usr/bin/KVFreeAugurix
+# The windows' module, in the library folder the program looks in (multiarch or not).
+grep -qxE '/usr/lib(/[^/]+)?/KVFreeAugurix/libaugurix_gui\.so' "$work/contents" ||
+    fail "the package lacks the window module libaugurix_gui.so"
 expect_file "/usr/share/applications/$app_id.desktop"
 expect_file "/usr/share/metainfo/$app_id.metainfo.xml"
 expect_file /usr/share/man/man1/KVFreeAugurix.1.gz
