@@ -44,9 +44,16 @@ void IniSettingsBackend::setAsideDamagedFile()
 
     const QString aside = m_path + QStringLiteral(".damaged");
     QFile::remove(aside);
-    QFile::rename(m_path, aside);
-    std::fprintf(stderr, "KV Free Augurix: the settings file %s could not be read; it was kept as %s.\n",
-                 qPrintable(QDir::toNativeSeparators(m_path)), qPrintable(QDir::toNativeSeparators(aside)));
+    // Where the file cannot be moved (a folder that cannot be written), say no more than happened.
+    const QString path = QDir::toNativeSeparators(m_path);
+    if (QFile::rename(m_path, aside))
+        std::fprintf(stderr, "KV Free Augurix: the settings file %s could not be read; it was kept as %s.\n",
+                     qPrintable(path), qPrintable(QDir::toNativeSeparators(aside)));
+    else
+        std::fprintf(stderr,
+                     "KV Free Augurix: the settings file %s could not be read in full; going on with "
+                     "what could be read.\n",
+                     qPrintable(path));
 
     m_settings = std::make_unique<QSettings>(m_path, QSettings::IniFormat);
     m_settings->setAtomicSyncRequired(true);

@@ -93,6 +93,7 @@ rows=(
 
 for row in "${rows[@]}"; do
     scenario "$row"
+    failed_before=$E2E_FAILED
     keeps_entries=1
     make_row "$row" || keeps_entries=0
     key=${row%% *}
@@ -134,7 +135,7 @@ for row in "${rows[@]}"; do
     if [[ -f "$CONF" ]]; then
         check "the file still reads back after the program ended" conf_reads_back
     fi
-    ((E2E_FAILED)) && sed 's/^/    | /' "$APP_LOG" | head -n 20
+    ((E2E_FAILED > failed_before)) && sed 's/^/    | /' "$APP_LOG" | head -n 20
 done
 
 summary

@@ -79,40 +79,62 @@ check "no half-written files are left beside the settings" test "$half_written" 
 ((half_written)) && ls -la --time-style=full-iso "$(dirname "$CONF")" | sed 's/^/    | /'
 [[ -n "$last_bad" ]] && printf '    | %s\n' "$last_bad"
 
+# Makes the settings folder of this scenario unwritable for the program: immutable where
+# the file system allows (root writes anywhere a mode forbids), else the program runs as
+# an unprivileged user (as_user) over a folder it may only read.
+make_settings_unwritable() {
+    local folder
+    folder=$(dirname "$CONF")
+    as_user=()
+    if ((EUID != 0)); then
+        chmod 555 "$folder"
+    elif chattr +i "$folder" 2>/dev/null; then
+        E2E_CLEANUP_HOOKS+=("chattr -i '$folder'")
+    else
+        as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+        chmod 755 "$E2E_TMP" "$(dirname "$XDG_CONFIG_HOME")" "$XDG_CONFIG_HOME"
+        chmod 555 "$folder"
+        chmod 644 "$CONF"
+        chown nobody "$XDG_RUNTIME_DIR"
+        export HOME="$E2E_TMP/scenario-$E2E_SCENARIOS"
+    fi
+}
+
+# Starts the program over the unwritable folder, changes the display time through the
+# window, and ends it as the session would.
+run_over_unwritable_settings() {
+    failed_before=$E2E_FAILED
+    start_app "${as_user[@]}" "$AUGURIX_BIN"
+    win=$(wait_window "$TITLE" 15)
+    check "the window comes up" test -n "$win"
+    [[ -n "$win" ]] && xdotool key --delay 40 alt+t s Tab Down Down Up
+    sleep 0.5
+    kill -TERM "$APP_PID"
+    wait_exit "$APP_PID" 10
+    check "the program ran to its end" eval '(( ${E2E_STATUS:-255} == 0 ))'
+}
+
 # ---------------------------------------------------------------------------------------
 scenario "a settings folder that cannot be written"
 write_conf Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Gxudwlrq=$DURATION_TODAY"
 cp "$CONF" "$E2E_TMP/conf.before"
-folder=$(dirname "$CONF")
-as_user=()
-if ((EUID != 0)); then
-    chmod 555 "$folder"
-elif chattr +i "$folder" 2>/dev/null; then
-    E2E_CLEANUP_HOOKS+=("chattr -i '$folder'")
-else
-    # Root writes anywhere a mode allows nothing; an unprivileged user cannot.
-    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
-    chmod 755 "$E2E_TMP" "$(dirname "$XDG_CONFIG_HOME")" "$XDG_CONFIG_HOME"
-    chmod 555 "$folder"
-    chmod 644 "$CONF"
-    chown nobody "$XDG_RUNTIME_DIR"
-    export HOME="$E2E_TMP/scenario-$E2E_SCENARIOS"
-fi
-start_app "${as_user[@]}" "$AUGURIX_BIN"
-win=$(wait_window "$TITLE" 15)
-check "the window comes up" test -n "$win"
-if [[ -n "$win" ]]; then
-    xdotool key --delay 40 alt+t s Tab Down Down Up
-fi
-sleep 0.5
-kill -TERM "$APP_PID"
-wait_exit "$APP_PID" 10
-check "the program ran to its end" eval '(( ${E2E_STATUS:-255} == 0 ))'
+make_settings_unwritable
+run_over_unwritable_settings
 check "it warned exactly once" eval '(( $(grep -c "^KV Free Augurix:" "$APP_LOG") == 1 ))'
 check "the warning names the settings file" grep -qF "$CONF" "$APP_LOG"
 check "the settings it had are all still there" cmp -s "$E2E_TMP/conf.before" "$CONF"
-((E2E_FAILED)) && sed 's/^/    | /' "$APP_LOG"
-[[ -n "${as_user[*]}" ]] && chmod 700 "$folder"
+((E2E_FAILED > failed_before)) && sed 's/^/    | /' "$APP_LOG"
+
+scenario "a damaged settings file in a folder that cannot be written"
+mkdir -p "$(dirname "$CONF")"
+{ printf '[Settings]\nHour=6\nMinute=30\nSecond=15\nCard=12\nDate=%s\n' "$TOMORROW"; printf '[Sett'; } >"$CONF"
+cp "$CONF" "$E2E_TMP/conf.before"
+make_settings_unwritable
+run_over_unwritable_settings
+check "no message speaks of a copy that was not made" \
+    eval '! grep -q "\.damaged" "$APP_LOG" || [[ -e "$CONF.damaged" ]]'
+check "the damaged file is left as it was" cmp -s "$E2E_TMP/conf.before" "$CONF"
+((E2E_FAILED > failed_before)) && sed 's/^/    | /' "$APP_LOG"
 
 # ---------------------------------------------------------------------------------------
 scenario "a lock left by a killed copy"
