@@ -288,9 +288,16 @@ private slots:
         QVERIFY(!backend.setValue("Hour", "9"));
         // The same value again must not pass for saved while it is only in memory.
         QVERIFY(!backend.setValue("Hour", "9"));
+        QVERIFY(!backend.setValue("Minute", "5"));
         QVERIFY(QFile::remove(folder));
-        backend.setValue("Hour", "9");
-        QCOMPARE(IniSettingsBackend(name).value("Hour").value_or(QString()), QStringLiteral("9"));
+        // Once the folder can be written, the save succeeds and says so, and carries
+        // everything that was only in memory.
+        QVERIFY(backend.setValue("Hour", "9"));
+        QVERIFY(backend.setValue("Second", "1"));
+        IniSettingsBackend reread(name);
+        QCOMPARE(reread.value("Hour").value_or(QString()), QStringLiteral("9"));
+        QCOMPARE(reread.value("Minute").value_or(QString()), QStringLiteral("5"));
+        QCOMPARE(reread.value("Second").value_or(QString()), QStringLiteral("1"));
     }
 };
 

@@ -26,11 +26,16 @@ IniSettingsBackend::IniSettingsBackend(const QString &appName) : m_path(filePath
     // QSettings guards each write with "<file>.lock"; one left empty by a copy killed in
     // the middle of a write would hold up every write, and the start, for half a minute.
     RemoveAbandonedLockFile(m_path + QStringLiteral(".lock"));
-    m_settings = std::make_unique<QSettings>(m_path, QSettings::IniFormat);
-    m_settings->setAtomicSyncRequired(true);
+    open();
     m_settings->allKeys(); // the file is parsed lazily; the status is known after a first read
     if (m_settings->status() == QSettings::FormatError)
         setAsideDamagedFile();
+}
+
+void IniSettingsBackend::open()
+{
+    m_settings = std::make_unique<QSettings>(m_path, QSettings::IniFormat);
+    m_settings->setAtomicSyncRequired(true);
 }
 
 // QSettings refuses to write over a file it could not parse. Keep what could be read,
@@ -55,8 +60,7 @@ void IniSettingsBackend::setAsideDamagedFile()
                      "what could be read.\n",
                      qPrintable(path));
 
-    m_settings = std::make_unique<QSettings>(m_path, QSettings::IniFormat);
-    m_settings->setAtomicSyncRequired(true);
+    open();
     for (auto it = readable.cbegin(); it != readable.cend(); ++it)
         m_settings->setValue(it.key(), it.value());
     m_settings->sync();
@@ -88,12 +92,20 @@ bool IniSettingsBackend::setValue(const QString &key, const QString &text)
     // A value the file already holds is kept as it is: a sync costs two flushes to disk.
     if (m_lastSyncOk && value(key) == text)
         return true;
-    m_settings->setValue(kSection + key, text);
+    m_unsaved.insert(kSection + key, text);
+    // QSettings keeps reporting a failed save for good; a fresh instance tells whether
+    // this save, with everything still unsaved, reached the file.
+    if (!m_lastSyncOk)
+        open();
+    for (auto it = m_unsaved.cbegin(); it != m_unsaved.cend(); ++it)
+        m_settings->setValue(it.key(), it.value());
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     m_settings->sync();
     const bool ok = m_settings->status() == QSettings::NoError;
     m_lastSyncOk = ok;
-    if (!ok)
+    if (ok)
+        m_unsaved.clear();
+    else
         warnOnce("cannot save settings to");
     return ok;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/SettingsBackend.h"
 
+#include <QMap>
 #include <QSettings>
 
 #include <memory>
@@ -20,6 +21,7 @@ public:
     QString location() const override;
 
 private:
+    void open();
     void setAsideDamagedFile();
     void warnOnce(const char *what);
 
@@ -28,6 +30,8 @@ private:
     bool m_warned = false;
     // Whether everything written so far is in the file; until then nothing is skipped.
     bool m_lastSyncOk = true;
+    // What this run wrote that has not reached the file yet, to try again with.
+    QMap<QString, QString> m_unsaved;
 };
 
 } // namespace augurix
