@@ -10,6 +10,8 @@ packages=(
   fonts-dejavu-core xdg-utils qt6-qpa-plugins
   # end-to-end tests: a virtual X server, a window manager, a tray, input and window tools
   xvfb openbox trayer xdotool wmctrl x11-utils imagemagick faketime strace procps
+  # end-to-end: the time zones the clock scenarios run in
+  tzdata
   # packaging checks
   desktop-file-utils appstream dpkg-dev file man-db
 )

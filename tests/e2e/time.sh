@@ -13,6 +13,7 @@ source "$(dirname "$0")/lib.sh"
 TITLE="KV Free Augurix v1.0"
 
 [[ -n "$FAKETIME_LIB" ]] || { log "libfaketime is not installed"; exit 1; }
+[[ -e /usr/share/zoneinfo/Europe/Berlin ]] || { log "the time zone data (tzdata) is not installed"; exit 1; }
 start_xvfb && start_wm || { log "no X server"; exit 1; }
 
 # Starts the program ten minutes before `moment` (any form `date -d` reads), waits for
