@@ -38,7 +38,8 @@ struct DesktopServices {
 };
 
 // The command line without the program itself, as the main window reads it ("/STARTUP").
-// Options of the program's own are handled here as they come.
+// The program's own options were dealt with before Qt started, and QApplication has
+// taken out Qt's.
 QStringList WindowArguments(const QStringList &arguments)
 {
     return arguments.mid(1);
