@@ -25,14 +25,14 @@ fs::path ProgramFolder(const char *argv0)
 
 // Beside the program first, so a build or a copy carrying its own module uses that one;
 // then where the install rule puts it, relative to the program (a relocated or unpacked
-// package) and absolute; and last the build tree, for a program copied elsewhere on its own.
+// package) and absolute. Never a build folder: in an installed program that path could
+// name a place other users can write to.
 std::vector<fs::path> ModulePlaces(const char *argv0)
 {
     const fs::path folder = ProgramFolder(argv0);
     return {folder / AUGURIX_WINDOW_MODULE_NAME,
             (folder / AUGURIX_WINDOW_MODULE_FROM_BIN / AUGURIX_WINDOW_MODULE_NAME).lexically_normal(),
-            fs::path(AUGURIX_WINDOW_MODULE_INSTALL_DIR) / AUGURIX_WINDOW_MODULE_NAME,
-            fs::path(AUGURIX_WINDOW_MODULE_BUILD_DIR) / AUGURIX_WINDOW_MODULE_NAME};
+            fs::path(AUGURIX_WINDOW_MODULE_INSTALL_DIR) / AUGURIX_WINDOW_MODULE_NAME};
 }
 
 } // namespace

@@ -12,6 +12,8 @@ APP=KVFreeAugurix
 PROGRAM="$E2E_TMP/Program Files/it's \$HOME \"here\"/$APP"
 mkdir -p "$(dirname "$PROGRAM")"
 cp "$BIN" "$PROGRAM"
+# Its windows travel with it, as an installed copy finds them beside or below it.
+cp "$(dirname "$BIN")/libaugurix_gui.so" "$(dirname "$PROGRAM")/"
 ENTRY="$XDG_CONFIG_HOME/autostart/$APP.desktop"
 CONF="$XDG_CONFIG_HOME/$APP/$APP.conf"
 
