@@ -81,6 +81,17 @@ class MainWindowTest : public QObject {
         rig->settings.writes.clear();
     }
 
+    // A start from the session into the tray, while no tray host is up yet.
+    MainWindow &startFromTheSessionWithoutATray()
+    {
+        rig->seedLaterStart(5);
+        rig->seed("RunAtSysTray", "True");
+        rig->seed("AutorunStartUp", "True");
+        rig->autostart.entries.insert("KVFreeAugurix", {WindowRig::kProgram, "/STARTUP"});
+        rig->tray.available = false;
+        return rig->load({"/STARTUP"});
+    }
+
 private slots:
     void init() { rig = std::make_unique<WindowRig>(); }
     void cleanup() { rig.reset(); }
@@ -207,13 +218,7 @@ private slots:
 
     void lateTrayHost()
     {
-        rig->seedLaterStart(5);
-        rig->seed("RunAtSysTray", "True");
-        rig->seed("AutorunStartUp", "True");
-        rig->autostart.entries.insert("KVFreeAugurix", {WindowRig::kProgram, "/STARTUP"});
-        rig->tray.available = false;
-
-        MainWindow &window = rig->load({"/STARTUP"});
+        MainWindow &window = startFromTheSessionWithoutATray();
         QVERIFY(window.startsHidden());
         QCOMPARE(rig->tray.addCalls, 0);
         auto *wait = rig->find<QTimer>("trayWait");
@@ -231,13 +236,7 @@ private slots:
 
     void noTrayHostAtAll()
     {
-        rig->seedLaterStart(5);
-        rig->seed("RunAtSysTray", "True");
-        rig->seed("AutorunStartUp", "True");
-        rig->autostart.entries.insert("KVFreeAugurix", {WindowRig::kProgram, "/STARTUP"});
-        rig->tray.available = false;
-
-        MainWindow &window = rig->load({"/STARTUP"});
+        MainWindow &window = startFromTheSessionWithoutATray();
         auto *wait = rig->find<QTimer>("trayWait");
         for (int poll = 0; poll < MainWindow::kTrayWaitPolls && wait->isActive(); ++poll)
             fire(wait);

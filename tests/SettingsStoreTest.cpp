@@ -204,23 +204,6 @@ private slots:
             QVERIFY(QFile::exists(path + ".damaged") || QFile(path).size() > 0);
     }
 
-    void unwritableFolderKeepsValuesForTheRun()
-    {
-        // A plain file where the folder should be: unwritable even for root.
-        const QString name = appName("blocked");
-        const QString folder = QFileInfo(IniSettingsBackend::filePathFor(name)).absolutePath();
-        QFile blocker(folder);
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-
-        IniSettingsBackend backend(name);
-        QVERIFY(!backend.setValue("Hour", "9"));
-        QVERIFY(!backend.setValue("Minute", "5"));
-        QCOMPARE(backend.value("Hour").value_or(QString()), QStringLiteral("9"));
-        QCOMPARE(backend.value("Minute").value_or(QString()), QStringLiteral("5"));
-        QFile::remove(folder);
-    }
-
     void rewritingTheStoredValueLeavesTheFileAlone()
     {
         const QString name = appName("same");
@@ -276,7 +259,8 @@ private slots:
         QFile::remove(lockPath);
     }
 
-    void aValueThatCouldNotBeSavedIsTriedAgain()
+    // A plain file where the folder should be: unwritable even for root.
+    void aValueThatCouldNotBeSavedIsKeptAndTriedAgain()
     {
         const QString name = appName("retry");
         const QString folder = QFileInfo(IniSettingsBackend::filePathFor(name)).absolutePath();
@@ -289,6 +273,9 @@ private slots:
         // The same value again must not pass for saved while it is only in memory.
         QVERIFY(!backend.setValue("Hour", "9"));
         QVERIFY(!backend.setValue("Minute", "5"));
+        // Kept for the rest of the run meanwhile.
+        QCOMPARE(backend.value("Hour").value_or(QString()), QStringLiteral("9"));
+        QCOMPARE(backend.value("Minute").value_or(QString()), QStringLiteral("5"));
         QVERIFY(QFile::remove(folder));
         // Once the folder can be written, the save succeeds and says so, and carries
         // everything that was only in memory.
