@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "settings/SettingsPanel.h"
 #include "settings/SettingsStore.h"
+#include "window/AccessibleNames.h"
 #include "window/CardImageList.h"
 #include "window/LinkLabel.h"
 
@@ -225,7 +226,11 @@ void MainWindow::putCard(CardIndex index)
 {
     m_cardIndex = index;
     showPictures();
-    m_ui.lblCardName->setText(QString::fromUtf8(CardName[index]));
+    const QString name = QString::fromUtf8(CardName[index]);
+    // Screen readers name the picture after the card it shows.
+    SetAccessibleName(m_ui.picCard, name);
+    SetAccessibleName(m_ui.picCard2, name);
+    m_ui.lblCardName->setText(name);
     m_ui.lblCardName->adjustSize();
     m_ui.lblCardDesc->setText(QString::fromUtf8(CardDesc[index]));
 }
