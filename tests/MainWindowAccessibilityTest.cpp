@@ -63,7 +63,8 @@ private slots:
         QTest::newRow("Frame5") << QAccessible::Grouping << "Co-Brand Options";
         QTest::newRow("picCard2") << QAccessible::Graphic << "The Hierophant";
         QTest::newRow("Shape2") << QAccessible::Client << "";
-        QTest::newRow("Label61") << QAccessible::Link << "Join our tarot forum! Visit augurix.example now.";
+        QTest::newRow("Label61") << QAccessible::Link
+                                 << QStringLiteral("Join our tarot forum! Visit %1 now.").arg(Links::HomeAddress().host());
         QTest::newRow("Label19") << QAccessible::Link << "Click Here for more info on co-branding.";
         QTest::newRow("cmdCalculateMoonPhase") << QAccessible::Button << "Show Augurix";
         QTest::newRow("optRun") << QAccessible::RadioButton << "Run at start-up";

@@ -12,6 +12,8 @@ packages=(
   xvfb openbox trayer xdotool wmctrl x11-utils imagemagick faketime strace procps
   # end-to-end: the time zones the clock scenarios run in
   tzdata
+  # end-to-end: the window as a screen reader reads it, on a session bus of its own
+  dbus-daemon dbus-bin dbus-session-bus-common at-spi2-core python3-pyatspi
   # packaging checks
   desktop-file-utils appstream dpkg-dev file man-db
 )
