@@ -1,6 +1,6 @@
 #include "WindowRig.h"
 
-#include "cards/Catalogue.h"
+#include "core/cards/Catalogue.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
