@@ -48,6 +48,8 @@ shows_node() {
 }
 # How many objects of any role carry `name`.
 named_count() { awk -F'\t' -v name="$1" '$2 == name' "$TREE" | wc -l; }
+# The showing drop-down lists whose name is a number.
+showing_numbered_lists() { awk -F'\t' '$1 == "combo box" && $2 ~ /^[0-9]+$/ && $3 == "showing"' "$TREE"; }
 # The showing objects named `name`.
 showing_named() { awk -F'\t' -v name="$1" '$2 == name && $3 == "showing"' "$TREE"; }
 # The showing objects that lie wholly outside the window.
@@ -66,7 +68,7 @@ for list in Hour Minute Second; do
         shows_node "combo box" "$list" ShowMenu "$list"
 done
 check "no list is named by the number it shows" \
-    eval '! awk -F"\t" '\''$1 == "combo box" && $2 ~ /^[0-9]+$/ && $3 == "showing"'\'' "$TREE" | grep -q .'
+    eval '! showing_numbered_lists | grep -q .'
 for frame in "Set Augurix" "Display Time" "Display Mode" "Co-Brand Options"; do
     check "the frame \"$frame\" is named by its caption" shows_node panel "$frame"
 done
