@@ -1,9 +1,9 @@
 #include "WindowRig.h"
 
-#include "cards/Catalogue.h"
-#include "platform/linux/QtTrayIcon.h"
-#include "platform/linux/QtWindowSystem.h"
-#include "window/TrayMouse.h"
+#include "core/cards/Catalogue.h"
+#include "platform/linux-widgets/QtTrayIcon.h"
+#include "platform/linux-widgets/QtWindowSystem.h"
+#include "widgets/window/TrayMouse.h"
 
 #include <QAction>
 #include <QCheckBox>
