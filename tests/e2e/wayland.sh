@@ -31,6 +31,7 @@ PANEL_H=32
 WINDOW_PIXELS=150000
 STRAY_PIXELS=20000
 
+# --debug: only then does weston let weston-screenshooter take pictures.
 start_weston() {
     XDG_RUNTIME_DIR="$WESTON_DIR" weston --backend=x11-backend.so --use-pixman --no-config \
         --width=$SCREEN_W --height=$SCREEN_H --socket=wayland-e2e --idle-time=0 --debug \
