@@ -14,6 +14,9 @@ packages=(
   tzdata
   # end-to-end: the window as a screen reader reads it, on a session bus of its own
   dbus-daemon dbus-bin dbus-session-bus-common at-spi2-core python3-pyatspi
+  # end-to-end on Wayland: a compositor, Qt's Wayland plugin, a private session bus and a
+  # StatusNotifierItem host of our own
+  weston qt6-wayland dbus-daemon python3-dbus python3-gi
   # packaging checks
   desktop-file-utils appstream dpkg-dev file man-db
 )
