@@ -6,6 +6,7 @@
 #include "links/Links.h"
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
+#include "window/Colours.h"
 #include "window/Twips.h"
 
 #include <QCloseEvent>
@@ -51,6 +52,15 @@ int SupportColourIndex(double r)
 QColor ComplementColour(const QColor &colour)
 {
     return QColor(255 - colour.red(), 255 - colour.green(), 255 - colour.blue());
+}
+
+QColor SupportTextColour(const QColor &background)
+{
+    const QColor complement = ComplementColour(background);
+    if (ContrastRatio(complement, background) >= kReadableContrast)
+        return complement;
+    const QColor black(0, 0, 0), white(255, 255, 255);
+    return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
 }
 
 QString SupportText(int n, const QString &site)
@@ -115,9 +125,8 @@ SupportScreen::SupportScreen(Links &links, RandomSource &random, Clock &clock, Q
     m_check->setFont(VerdanaFont(14.25));
     m_check->setIcon(ProgramIcon());
     m_check->setIconSize(QSize(32, 32));
-    QPalette checkPalette = m_check->palette();
-    checkPalette.setColor(QPalette::ButtonText, QColor(0, 0, 192));
-    m_check->setPalette(checkPalette);
+    // Its dark blue asks for a light face, whatever face the desktop gives buttons.
+    SetFixedColours(m_check, QColor(240, 240, 240), QColor(0, 0, 192), DisabledTextOnWhite());
     connect(m_check, &QPushButton::toggled, this, &SupportScreen::onCheckToggled);
 
     m_close = new QPushButton(QStringLiteral("E&xit"), this);
@@ -138,7 +147,7 @@ SupportScreen::SupportScreen(Links &links, RandomSource &random, Clock &clock, Q
     windowPalette.setColor(QPalette::Window, background);
     setPalette(windowPalette);
     setAutoFillBackground(true);
-    setTextColour(m_text, ComplementColour(background));
+    setTextColour(m_text, SupportTextColour(background));
     setTextColour(m_title, m_text->palette().color(QPalette::WindowText));
 }
 
