@@ -12,6 +12,8 @@ packages=(
   xvfb openbox trayer xdotool wmctrl x11-utils imagemagick faketime strace procps
   # end-to-end: the time zones the clock scenarios run in
   tzdata
+  # the screenshots under a dark desktop palette (tools/screenshots.sh)
+  qt6ct
   # packaging checks
   desktop-file-utils appstream dpkg-dev file man-db
 )
