@@ -120,10 +120,10 @@ private slots:
         if (seen) {
             const QRect inWindow(frame->mapTo(client, caption.topLeft()), caption.size());
             QVERIFY2(client->rect().contains(inWindow), qPrintable(QStringLiteral("caption at %1,%2 %3x%4")
-                                                                      .arg(inWindow.x())
-                                                                      .arg(inWindow.y())
-                                                                      .arg(inWindow.width())
-                                                                      .arg(inWindow.height())));
+                                                                       .arg(inWindow.x())
+                                                                       .arg(inWindow.y())
+                                                                       .arg(inWindow.width())
+                                                                       .arg(inWindow.height())));
         }
         const QRect inside = line.adjusted(1, 1, -1, -1);
         const QList<QWidget *> children = frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
@@ -177,10 +177,12 @@ private slots:
         }
         const QRect shape(origin, drawn->size());
         const QColor red(255, 0, 0);
-        QVERIFY2(drawnShare(image, QRect(shape.left(), shape.top() + 1, 1, shape.height() - 2), red) > 0.95, "left");
+        QVERIFY2(drawnShare(image, QRect(shape.left(), shape.top() + 1, 1, shape.height() - 2), red) > 0.95,
+                 "left");
         QVERIFY2(drawnShare(image, QRect(shape.right(), shape.top() + 1, 1, shape.height() - 2), red) > 0.95,
                  "right");
-        QVERIFY2(drawnShare(image, QRect(shape.left() + 1, shape.top(), shape.width() - 2, 1), red) > 0.95, "top");
+        QVERIFY2(drawnShare(image, QRect(shape.left() + 1, shape.top(), shape.width() - 2, 1), red) > 0.95,
+                 "top");
         QVERIFY2(drawnShare(image, QRect(shape.left() + 1, shape.bottom(), shape.width() - 2, 1), red) > 0.95,
                  "bottom");
     }

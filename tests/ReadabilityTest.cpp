@@ -42,10 +42,7 @@ class ReadabilityTest : public QObject {
 
     QPalette desktop;
 
-    void useDesktopPalette(int row)
-    {
-        QApplication::setPalette(DesktopPalettes().at(row).make());
-    }
+    void useDesktopPalette(int row) { QApplication::setPalette(DesktopPalettes().at(row).make()); }
 
 private slots:
     void initTestCase() { desktop = QApplication::palette(); }

@@ -3,10 +3,10 @@
 #include "app/ClockSeed.h"
 #include "app/Forms.h"
 #include "links/Links.h"
-#include "window/Colours.h"
 #include "platform/fake/FakeBrowser.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeRandom.h"
+#include "window/Colours.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -53,7 +53,6 @@ QColor textColour(QWidget *widget)
     return widget->palette().color(QPalette::WindowText);
 }
 
-
 } // namespace
 
 class SupportScreenTest : public QObject {
@@ -73,14 +72,17 @@ private slots:
             QTest::newRow(name) << r << background << complement << text;
         };
         row("0 black: white", drawing(0, 16), black, white, white);
-        row("1 navy: complement", drawing(1, 16), QColor(0, 0, 128), QColor(255, 255, 127), QColor(255, 255, 127));
+        row("1 navy: complement", drawing(1, 16), QColor(0, 0, 128), QColor(255, 255, 127),
+            QColor(255, 255, 127));
         row("2 green: white, not 2.4:1", drawing(2, 16), QColor(0, 128, 0), QColor(255, 127, 255), white);
         row("3 teal: white, not 2.0:1", drawing(3, 16), QColor(0, 128, 128), QColor(255, 127, 127), white);
-        row("4 maroon: complement", drawing(4, 16), QColor(128, 0, 0), QColor(127, 255, 255), QColor(127, 255, 255));
+        row("4 maroon: complement", drawing(4, 16), QColor(128, 0, 0), QColor(127, 255, 255),
+            QColor(127, 255, 255));
         row("5 purple: complement", drawing(5, 16), QColor(128, 0, 128), QColor(127, 255, 127),
             QColor(127, 255, 127));
         row("6 olive: black, not 1.3:1", drawing(6, 16), QColor(128, 128, 0), QColor(127, 127, 255), black);
-        row("7 silver: dark grey", drawing(7, 16), QColor(192, 192, 192), QColor(63, 63, 63), QColor(63, 63, 63));
+        row("7 silver: dark grey", drawing(7, 16), QColor(192, 192, 192), QColor(63, 63, 63),
+            QColor(63, 63, 63));
         row("8 never: black instead", drawing(8, 16), black, white, white);
         row("9 blue: yellow", drawing(9, 16), QColor(0, 0, 255), QColor(255, 255, 0), QColor(255, 255, 0));
         row("10 lime: black, not 2.3:1", drawing(10, 16), QColor(0, 255, 0), QColor(255, 0, 255), black);

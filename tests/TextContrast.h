@@ -26,10 +26,10 @@ struct DesktopPalette {
 // QPalette::ColorRole order, as qt6ct loads it; disabled text is grey there.
 inline QPalette QtCtDarkerPalette()
 {
-    static const char *const active[] = {"#ffffff", "#424245", "#979797", "#5e5c5b", "#302f2e", "#4a4947",
-                                         "#ffffff", "#ffffff", "#ffffff", "#3d3d3d", "#222020", "#e7e4e0",
-                                         "#12608a", "#f9f9f9", "#0986d3", "#a70b06", "#5c5b5a", "#ffffff",
-                                         "#3f3f36", "#ffffff"};
+    static const char *const active[] = {"#ffffff", "#424245", "#979797", "#5e5c5b", "#302f2e",
+                                         "#4a4947", "#ffffff", "#ffffff", "#ffffff", "#3d3d3d",
+                                         "#222020", "#e7e4e0", "#12608a", "#f9f9f9", "#0986d3",
+                                         "#a70b06", "#5c5b5a", "#ffffff", "#3f3f36", "#ffffff"};
     QPalette palette;
     for (int role = 0; role < 20; ++role) {
         palette.setColor(static_cast<QPalette::ColorRole>(role), QColor(QLatin1String(active[role])));
@@ -122,7 +122,9 @@ inline TextReading ReadText(QWidget *window, QWidget *control)
     if (shown.size() != black.size())
         return {};
 
-    const auto cover = [&](int x, int y) { return (qGreen(white.pixel(x, y)) - qGreen(black.pixel(x, y))) / 255.0; };
+    const auto cover = [&](int x, int y) {
+        return (qGreen(white.pixel(x, y)) - qGreen(black.pixel(x, y))) / 255.0;
+    };
     double fullest = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
@@ -139,14 +141,16 @@ inline TextReading ReadText(QWidget *window, QWidget *control)
                 const auto channel = [c](int shownValue, int blackValue) {
                     return qBound(0, qRound((shownValue - blackValue) / c), 255);
                 };
-                ++inks[qRgb(channel(qRed(s), qRed(b)), channel(qGreen(s), qGreen(b)), channel(qBlue(s), qBlue(b)))];
+                ++inks[qRgb(channel(qRed(s), qRed(b)), channel(qGreen(s), qGreen(b)),
+                            channel(qBlue(s), qBlue(b)))];
             }
             if (c > 0)
                 continue;
             bool touches = false;
             for (const auto &[dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                 const int nx = x + dx, ny = y + dy;
-                touches |= nx >= 0 && ny >= 0 && nx < shown.width() && ny < shown.height() && cover(nx, ny) > 0;
+                touches |=
+                    nx >= 0 && ny >= 0 && nx < shown.width() && ny < shown.height() && cover(nx, ny) > 0;
             }
             if (touches)
                 ++papers[shown.pixel(x, y)];

@@ -15,7 +15,9 @@ constexpr int kCaptionGap = 2;
 
 } // namespace
 
-FrameBox::FrameBox(const QString &caption, QWidget *parent) : QGroupBox(caption, parent) {}
+FrameBox::FrameBox(const QString &caption, QWidget *parent) : QGroupBox(caption, parent)
+{
+}
 
 QRect FrameBox::captionRect() const
 {
@@ -48,8 +50,8 @@ void FrameBox::paintEvent(QPaintEvent *)
     edge(line.left(), line.top(), 1, line.height());
     edge(line.right(), line.top(), 1, line.height());
     edge(line.left(), line.bottom(), line.width(), 1);
-    style()->drawItemText(&painter, caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
-                          isEnabled(), title(), QPalette::WindowText);
+    style()->drawItemText(&painter, caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                          palette(), isEnabled(), title(), QPalette::WindowText);
 }
 
 } // namespace augurix
