@@ -1,7 +1,7 @@
 #include "WindowRig.h"
 
-#include "window/FrameBox.h"
-#include "window/LinkLabel.h"
+#include "widgets/controls/LinkLabel.h"
+#include "widgets/controls/FrameBox.h"
 
 #include <QAction>
 #include <QCheckBox>

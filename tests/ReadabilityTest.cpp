@@ -1,8 +1,8 @@
 #include "TextContrast.h"
 #include "WindowRig.h"
 
-#include "app/SupportScreen.h"
-#include "links/AboutBox.h"
+#include "widgets/app/SupportScreen.h"
+#include "widgets/links/AboutBox.h"
 
 #include <QtTest>
 

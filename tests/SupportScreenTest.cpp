@@ -1,12 +1,12 @@
 #include "EndsProgram.h"
-#include "app/SupportScreen.h"
-#include "app/ClockSeed.h"
-#include "app/Forms.h"
-#include "links/Links.h"
+#include "widgets/app/SupportScreen.h"
+#include "core/cards/ClockSeed.h"
+#include "widgets/app/UnloadAllForms.h"
+#include "core/links/Links.h"
 #include "platform/fake/FakeBrowser.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeRandom.h"
-#include "window/Colours.h"
+#include "widgets/controls/Colours.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/Colours.h"
+#include "widgets/controls/Colours.h"
 
 #include <QAbstractButton>
 #include <QApplication>
