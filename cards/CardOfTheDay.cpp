@@ -11,6 +11,19 @@
 
 namespace augurix {
 
+namespace {
+
+const QString kDefaultHour = QStringLiteral("7");
+
+// Whether `text` is one of the hour list's entries, "0" to "23" without leading zeros.
+bool IsHourEntry(const QString &text)
+{
+    int hour = 0;
+    return ParseWholeNumber(text, hour) && hour <= 23 && NumberText(hour) == text;
+}
+
+} // namespace
+
 CardOfTheDay::CardOfTheDay(SettingsStore &store, RandomSource &random, Clock &clock, CardView &view)
     : m_store(store), m_random(random), m_clock(clock), m_view(view)
 {
@@ -37,10 +50,14 @@ void CardOfTheDay::ShowCard(CardIndex index)
 
 void CardOfTheDay::RunLoadCardStep()
 {
-    const bool firstRun = m_store.ReadSetting(QStringLiteral("Hour")).isEmpty();
+    const QString hour = m_store.ReadSetting(QStringLiteral("Hour"));
+    const auto stored = ParseCardIndex(m_store.ReadSetting(QStringLiteral("Card")));
+    // Only a store with neither a display time nor a card is a first run: a damaged or
+    // lost "Hour" beside a card must not throw the card of the day away.
+    const bool firstRun = hour.isEmpty() && !stored;
     if (firstRun) {
         m_store.WriteSetting(QStringLiteral("Date"), DateToText(m_clock.now().date()));
-        m_store.WriteSetting(QStringLiteral("Hour"), QStringLiteral("7"));
+        m_store.WriteSetting(QStringLiteral("Hour"), kDefaultHour);
         m_store.WriteSetting(QStringLiteral("Minute"), QStringLiteral("0"));
         m_store.WriteSetting(QStringLiteral("Second"), QStringLiteral("0"));
         LoadCards();
@@ -48,7 +65,11 @@ void CardOfTheDay::RunLoadCardStep()
         return;
     }
 
-    const auto stored = ParseCardIndex(m_store.ReadSetting(QStringLiteral("Card")));
+    // The rest of a later run's store is kept as it is; an hour the lists do not hold
+    // takes its first-run value, so the daily schedule fires again.
+    if (!IsHourEntry(hour))
+        m_store.WriteSetting(QStringLiteral("Hour"), kDefaultHour);
+
     if (stored) {
         // The load draws as always, but the card of the day is never replaced in the store,
         // not even for a moment: a program killed before it wrote the card back would
