@@ -247,4 +247,29 @@ check "once it is gone, the next start runs" has_window "$TITLE" 15
 check "with no message in the way" eval '! window_id "KV Free Augurix" >/dev/null'
 kill_hard "$APP_PID"
 
+# The worst moment to stall: a copy stopped after it made its lock file and before it locked
+# it (AUGURIX_STALL_PRELOAD, built with the tests, stops it there). A new start meanwhile
+# runs; the stalled copy, continued, finds the lock taken and gives way: never two copies.
+scenario "a copy stopped between making its lock file and locking it"
+write_conf Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Gxudwlrq=$DURATION_TODAY"
+lock="$XDG_RUNTIME_DIR/$(basename "$AUGURIX_BIN").lock"
+check "the stalling module is given" test -f "${AUGURIX_STALL_PRELOAD:-}"
+start_app env LD_PRELOAD="${AUGURIX_STALL_PRELOAD:-}" AUGURIX_STALL_BEFORE_LOCK="$(realpath -m "$lock")" "$AUGURIX_BIN"
+stalled=$APP_PID
+check "the first copy stops with its lock file made" \
+    wait_for 15 eval 'grep -q "^State:.*stopped" /proc/$stalled/status && test -e "$lock"'
+sleep 1
+start_app "$AUGURIX_BIN"
+second=$APP_PID
+check "a new start meanwhile runs" has_window "$TITLE" 15
+kill -CONT "$stalled"
+box=$(wait_for 15 message_box && message_box)
+check "the continued copy says a copy is already running" test -n "$box"
+check "the message is the continued copy's" eval '[[ "$(xdotool getwindowpid "$box" 2>/dev/null)" == "$stalled" ]]'
+[[ -n "$box" ]] && xdotool windowactivate --sync "$box" key Return 2>/dev/null
+check "after Return it ends" wait_exit "$stalled" 10
+check "the new copy runs on" running "$second"
+check "exactly one main window is shown" eval '(( $(xdotool search --onlyvisible --name "^${TITLE//./\\.}\$" | wc -l) == 1 ))'
+kill_hard "$second"
+
 summary
