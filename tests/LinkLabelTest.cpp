@@ -1,4 +1,4 @@
-#include "window/LinkLabel.h"
+#include "widgets/controls/LinkLabel.h"
 
 #include <QApplication>
 #include <QFocusEvent>
