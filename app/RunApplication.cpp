@@ -2,6 +2,7 @@
 
 #include "app/AppInfo.h"
 #include "app/Application.h"
+#include "app/BuildOptions.h"
 #include "app/DisplayGuard.h"
 #include "app/ProgramIcon.h"
 #include "platform/Platform.h"
@@ -25,7 +26,10 @@ namespace {
 
 // The desktop's own services, alive for the whole run.
 struct DesktopServices {
-    explicit DesktopServices(const QString &appName) : settings(appName), instance(appName) {}
+    explicit DesktopServices(const QString &appName)
+        : settings(appName), autostart(QStringLiteral(AUGURIX_APP_ID)), instance(appName)
+    {
+    }
 
     SystemClock clock;
     IniSettingsBackend settings;
@@ -73,7 +77,7 @@ int RunApplication(int &argc, char **argv)
                       programPath,
                       WindowArguments(QApplication::arguments())};
 
-    Application app(platform);
+    Application app(platform, build::kUpdateReminder);
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, &Application::endSession);
     QObject::connect(&qtApp, &QGuiApplication::commitDataRequest, &app,

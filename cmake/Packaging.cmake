@@ -1,4 +1,7 @@
-# A Debian package of the installed tree: cpack -G DEB in the build folder.
+# A Debian package of the installed tree: the package target (cpack in the build folder).
+# The program looks for its window module where it was configured to be installed, so the
+# package comes only from a build configured for /usr (PackageChecks.cmake says so).
+set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kvfreeaugurix)
 set(CPACK_PACKAGE_VENDOR "The KV Free Augurix developers")
 set(CPACK_PACKAGE_CONTACT "The KV Free Augurix developers <maintainers@augurix.example>")
@@ -13,7 +16,11 @@ string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGE_HOMEPAGE_URL "${AUGURIX_URL_HOME}")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
-set(CPACK_STRIP_FILES ON)
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/PackageChecks.cmake")
+set(CPACK_AUGURIX_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
+# Stripped as Debian strips, without the compiler's .comment and .note sections.
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/DebianStrip.cmake")
+set(CPACK_AUGURIX_STRIP "${CMAKE_STRIP}")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

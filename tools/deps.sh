@@ -12,8 +12,8 @@ packages=(
   xvfb openbox trayer xdotool wmctrl x11-utils imagemagick faketime strace procps
   # end-to-end: the time zones the clock scenarios run in
   tzdata
-  # packaging checks
-  desktop-file-utils appstream dpkg-dev file man-db
+  # packaging checks: the files, what a distribution's reviewer runs, the binaries' hardening
+  desktop-file-utils appstream dpkg-dev file man-db lintian devscripts binutils
 )
 
 export DEBIAN_FRONTEND=noninteractive
