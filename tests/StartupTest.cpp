@@ -1,9 +1,9 @@
 #include "BuildOptionsReminderOff.h"
 #include "EndsProgram.h"
-#include "app/Application.h"
-#include "app/ClockSeed.h"
-#include "app/SupportScreen.h"
-#include "links/Links.h"
+#include "widgets/app/Application.h"
+#include "core/cards/ClockSeed.h"
+#include "widgets/app/SupportScreen.h"
+#include "core/links/Links.h"
 #include "platform/Platform.h"
 #include "platform/fake/FakeAutostartEntry.h"
 #include "platform/fake/FakeBrowser.h"
@@ -13,9 +13,9 @@
 #include "platform/fake/FakeRandom.h"
 #include "platform/fake/FakeSettingsBackend.h"
 #include "platform/fake/FakeTrayIcon.h"
-#include "settings/SettingsStore.h"
-#include "window/LinkLabel.h"
-#include "window/MainWindow.h"
+#include "core/settings/SettingsStore.h"
+#include "widgets/controls/LinkLabel.h"
+#include "widgets/window/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "platform/linux/IniSettingsBackend.h"
 
+#include "core/app/AppInfo.h"
 #include "platform/linux/AbandonedLockFile.h"
 
 #include <QDir>
@@ -52,11 +53,11 @@ void IniSettingsBackend::setAsideDamagedFile()
     // Where the file cannot be moved (a folder that cannot be written), say no more than happened.
     const QString path = QDir::toNativeSeparators(m_path);
     if (QFile::rename(m_path, aside))
-        std::fprintf(stderr, "KV Free Augurix: the settings file %s could not be read; it was kept as %s.\n",
+        std::fprintf(stderr, AUGURIX_TITLE ": the settings file %s could not be read; it was kept as %s.\n",
                      qPrintable(path), qPrintable(QDir::toNativeSeparators(aside)));
     else
         std::fprintf(stderr,
-                     "KV Free Augurix: the settings file %s could not be read in full; going on with "
+                     AUGURIX_TITLE ": the settings file %s could not be read in full; going on with "
                      "what could be read.\n",
                      qPrintable(path));
 
@@ -71,13 +72,18 @@ void IniSettingsBackend::warnOnce(const char *what)
     if (m_warned)
         return;
     m_warned = true;
-    std::fprintf(stderr, "KV Free Augurix: %s %s; changes are kept only until the program ends.\n", what,
+    std::fprintf(stderr, AUGURIX_TITLE ": %s %s; changes are kept only until the program ends.\n", what,
                  qPrintable(QDir::toNativeSeparators(m_path)));
 }
 
-std::optional<QString> IniSettingsBackend::value(const QString &key) const
+QString IniSettingsBackend::sectionKey(const QString &key)
 {
-    const QVariant stored = m_settings->value(kSection + key);
+    return kSection + key;
+}
+
+std::optional<QString> IniSettingsBackend::readEntry(const QSettings &file, const QString &key)
+{
+    const QVariant stored = file.value(sectionKey(key));
     if (!stored.isValid())
         return std::nullopt;
     // A hand-edited value with commas reads back as a list; keep it as the text it was.
@@ -86,13 +92,18 @@ std::optional<QString> IniSettingsBackend::value(const QString &key) const
     return stored.toString();
 }
 
+std::optional<QString> IniSettingsBackend::value(const QString &key) const
+{
+    return readEntry(*m_settings, key);
+}
+
 bool IniSettingsBackend::setValue(const QString &key, const QString &text)
 {
     // Every start writes back much of what it has just read (the display time, the card).
     // A value the file already holds is kept as it is: a sync costs two flushes to disk.
     if (m_lastSyncOk && value(key) == text)
         return true;
-    m_unsaved.insert(kSection + key, text);
+    m_unsaved.insert(sectionKey(key), text);
     // QSettings keeps reporting a failed save for good; a fresh instance tells whether
     // this save, with everything still unsaved, reached the file.
     if (!m_lastSyncOk)
