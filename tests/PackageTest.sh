@@ -1,39 +1,19 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree, then checks what it holds, what it
 # depends on, that its files validate, that lintian has nothing to send back, that it was
-# built hardened and for /usr, and that the program runs from an unpacked copy.
-# Usage: PackageTest.sh <source dir> <build dir> <application id> <icon sizes...>
+# built hardened and for /usr, and that the program runs from an unpacked copy. A build
+# tree that is not a package's build has cpack build one for /usr inside it first
+# (cmake/Packaging.cmake).
+# Usage: PackageTest.sh <build dir> <application id> <icon sizes...>
 set -euo pipefail
-source_dir=$1
-build=$2
-app_id=$3
-shift 3
+build=$1
+app_id=$2
+shift 2
 sizes=("$@")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
-
-# The package comes from a build for /usr, optimised (fortified calls need it), hardened
-# and without sanitizers. Any other build tree gets a package build of its own beside it,
-# from the same sources and with the same program options; later runs only rebuild what
-# changed.
-case "$(cached CMAKE_BUILD_TYPE)" in Release | RelWithDebInfo | MinSizeRel) optimised=yes ;; *) optimised=no ;; esac
-if [ "$(cached CMAKE_INSTALL_PREFIX)" != /usr ] || [ "$optimised" = no ] ||
-    [ "$(cached AUGURIX_HARDENING)" != ON ] || [ "$(cached AUGURIX_SANITIZE)" != OFF ]; then
-    package_build=$build/package-build
-    options=(-DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_BUILD_TYPE=Release -DAUGURIX_BUILD_TESTS=OFF)
-    while IFS= read -r setting; do
-        options+=("-D$setting")
-    done < <(grep -E '^(AUGURIX_(APP_ID|URL_[A-Z]+|SCREENSHOT_URL|UPDATE_REMINDER)|CMAKE_CXX_COMPILER(_LAUNCHER)?):' "$build/CMakeCache.txt")
-    echo "building the package's tree in $package_build: ${options[*]}"
-    cmake -S "$source_dir" -B "$package_build" -G Ninja "${options[@]}" >"$work/configure.log" 2>&1 ||
-        { cat "$work/configure.log" >&2; fail "configuring the package's build failed"; }
-    cmake --build "$package_build" >"$work/build.log" 2>&1 ||
-        { tail -n 50 "$work/build.log" >&2; fail "the package's build failed"; }
-    build=$package_build
-fi
 
 # Into a folder of its own, so a package left in the build tree is never the one checked.
 cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
