@@ -1,4 +1,5 @@
-# A Debian package of the installed tree: cpack -G DEB in the build folder.
+# A Debian package of the installed tree: the package target, or cpack in the build folder.
+set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kvfreeaugurix)
 set(CPACK_PACKAGE_VENDOR "The KV Free Augurix developers")
 set(CPACK_PACKAGE_CONTACT "The KV Free Augurix developers <maintainers@augurix.example>")
@@ -13,7 +14,35 @@ string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGE_HOMEPAGE_URL "${AUGURIX_URL_HOME}")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
-set(CPACK_STRIP_FILES ON)
+
+# The program looks for its window module where it was configured to be installed, so the
+# package holds an optimised, hardened build for /usr without sanitizers. A build folder
+# configured otherwise (the default /usr/local, a Debug or sanitizer build) is not packed
+# itself: cpack first configures and builds such a tree inside it, package-build/, from the
+# same sources and with the same program options, and packs that (PackageBuild.cmake).
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/PackageBuild.cmake")
+set(CPACK_AUGURIX_PACKAGE_BUILD "")
+if(NOT (CMAKE_INSTALL_PREFIX STREQUAL "/usr" AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$"
+        AND AUGURIX_HARDENING AND NOT AUGURIX_SANITIZE))
+  set(CPACK_AUGURIX_PACKAGE_BUILD "${PROJECT_BINARY_DIR}/package-build")
+  set(CPACK_AUGURIX_CMAKE "${CMAKE_COMMAND}")
+  set(CPACK_AUGURIX_PACKAGE_BUILD_ARGUMENTS
+    -S "${PROJECT_SOURCE_DIR}" -B "${CPACK_AUGURIX_PACKAGE_BUILD}" -G "${CMAKE_GENERATOR}"
+    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_BUILD_TYPE=Release -DAUGURIX_BUILD_TESTS=OFF
+    "-DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}"
+    "-DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}"
+    "-DAUGURIX_APP_ID=${AUGURIX_APP_ID}"
+    "-DAUGURIX_UPDATE_REMINDER=${AUGURIX_UPDATE_REMINDER}"
+    "-DAUGURIX_URL_HELP=${AUGURIX_URL_HELP}"
+    "-DAUGURIX_URL_DOWNLOAD=${AUGURIX_URL_DOWNLOAD}"
+    "-DAUGURIX_URL_DONATE=${AUGURIX_URL_DONATE}"
+    "-DAUGURIX_URL_COBRANDING=${AUGURIX_URL_COBRANDING}"
+    "-DAUGURIX_URL_HOME=${AUGURIX_URL_HOME}"
+    "-DAUGURIX_SCREENSHOT_URL=${AUGURIX_SCREENSHOT_URL}")
+endif()
+# Stripped as Debian strips, without the compiler's .comment and .note sections.
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/DebianStrip.cmake")
+set(CPACK_AUGURIX_STRIP "${CMAKE_STRIP}")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

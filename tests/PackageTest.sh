@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree, then checks what it holds, what it
-# depends on, that its files validate, and that the program runs from an unpacked copy.
+# depends on, that its files validate, that lintian has nothing to send back, that it was
+# built hardened and for /usr, and that the program runs from an unpacked copy. A build
+# tree that is not a package's build has cpack build one for /usr inside it first
+# (cmake/Packaging.cmake).
 # Usage: PackageTest.sh <build dir> <application id> <icon sizes...>
 set -euo pipefail
 build=$1
@@ -13,7 +16,7 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Into a folder of its own, so a package left in the build tree is never the one checked.
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log" >&2; fail "cpack failed"; }
 debs=("$work"/out/*.deb)
 [ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
@@ -30,6 +33,7 @@ expect_file "/usr/share/applications/$app_id.desktop"
 expect_file "/usr/share/metainfo/$app_id.metainfo.xml"
 expect_file /usr/share/man/man1/KVFreeAugurix.1.gz
 expect_file /usr/share/doc/kvfreeaugurix/copyright
+expect_file /usr/share/doc/kvfreeaugurix/changelog.gz
 for size in "${sizes[@]}"; do
     expect_file "/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
 done
@@ -54,6 +58,54 @@ desktop-file-validate "$root/usr/share/applications/$app_id.desktop"
 appstreamcli validate-tree --no-net --pedantic "$root"
 man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/KVFreeAugurix.1.gz" 2>&1 >/dev/null)
 [ -z "$man_warnings" ] || fail "the manual page has warnings: $man_warnings"
+
+# What a distribution's reviewer runs; every error and warning fails, the rest is shown.
+status=0
+lintian --fail-on error,warning -I -E --pedantic --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
+    status=$?
+cat "$work/lintian.log"
+[ "$status" -eq 0 ] && ! grep -qE '^[EW]: ' "$work/lintian.log" || fail "lintian finds errors or warnings"
+
+# A private module needs no ldconfig: the package has no maintainer scripts at all.
+dpkg-deb -e "$deb" "$work/control"
+for script in preinst postinst prerm postrm; do
+    [ ! -e "$work/control/$script" ] || fail "the package carries a $script script"
+done
+
+# The changelog's newest entry is this version, in Debian's format.
+gzip -dc "$root/usr/share/doc/kvfreeaugurix/changelog.gz" >"$work/changelog"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$(dpkg-deb -f "$deb" Version)" ] ||
+    fail "the changelog's newest entry is not version $(dpkg-deb -f "$deb" Version)"
+
+# Built for /usr: the program looks for its module where the package puts it, and no
+# binary names /usr/local. A copy of the program without its module says where it looked
+# (unless this system has the package installed, where it would find the module).
+program=$root/usr/bin/KVFreeAugurix
+module=$(find "$root/usr/lib" -name libaugurix_gui.so)
+module_folder=${module#"$root"}
+module_folder=${module_folder%/*}
+if [ ! -e "$module_folder/libaugurix_gui.so" ]; then
+    mkdir "$work/lonely"
+    cp "$program" "$work/lonely/"
+    QT_QPA_PLATFORM=offscreen timeout 20 "$work/lonely/KVFreeAugurix" >/dev/null 2>"$work/lonely.err" || true
+    grep -qF "$module_folder" "$work/lonely.err" ||
+        fail "the program does not look for its module in $module_folder: $(cat "$work/lonely.err")"
+fi
+for binary in "$program" "$module"; do
+    strings -a "$binary" >"$work/binary.strings"
+    if grep -F /usr/local "$work/binary.strings" >&2; then fail "${binary#"$root"} holds a /usr/local path"; fi
+done
+
+# Hardened as dpkg-buildflags has it (fortify, stack protector, relro, bind-now; PIE for
+# the program) and stripped.
+hardening-check --nocfprotection "$program" "$module" || fail "the binaries are not hardened"
+for binary in "$program" "$module"; do
+    [[ "$(file -b "$binary")" == *", stripped"* ]] || fail "${binary#"$root"} is not stripped"
+    readelf -S -W "$binary" >"$work/sections"
+    if grep -E ' \.(comment|note) ' "$work/sections" >&2; then
+        fail "${binary#"$root"} keeps a .comment or .note section"
+    fi
+done
 
 # The unpacked program runs against the system's libraries and needs no display for this.
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/KVFreeAugurix" --version | head -n1)

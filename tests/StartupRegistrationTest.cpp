@@ -19,6 +19,7 @@ using namespace augurix;
 namespace {
 
 const QString kApp = QStringLiteral("KVFreeAugurix");
+const QString kIcon = QStringLiteral("example.augurix.KVFreeAugurix");
 
 // The string escapes every value of a desktop entry file may carry.
 std::optional<QString> unescapeString(const QString &value)
@@ -225,7 +226,7 @@ private slots:
 
     void xdgEntryLifecycle()
     {
-        XdgAutostartEntry entry;
+        XdgAutostartEntry entry{kIcon};
         QCOMPARE(XdgAutostartEntry::filePathFor(kApp), entryFile());
         QVERIFY(!entry.exists(kApp));
         QCOMPARE(
@@ -239,6 +240,8 @@ private slots:
         QCOMPARE(desktop.value("Type").toString(), QStringLiteral("Application"));
         QCOMPARE(desktop.value("Name").toString(), QStringLiteral("KV Free Augurix"));
         QCOMPARE(execLine(entryFile()), QStringLiteral("/usr/bin/KVFreeAugurix /STARTUP"));
+        // The session's list of start-up programs shows it with the program's icon.
+        QCOMPARE(desktop.value("Icon").toString(), kIcon);
 
         // Replacing keeps one entry, under the one name.
         QCOMPARE(
@@ -271,7 +274,7 @@ private slots:
     void hostilePathsRoundTrip()
     {
         QFETCH(QString, program);
-        XdgAutostartEntry entry;
+        XdgAutostartEntry entry{kIcon};
         QCOMPARE(entry.write(kApp, program, QStringLiteral("/STARTUP")).failure,
                  AutostartEntry::Failure::None);
         QCOMPARE(parseExec(execLine(entryFile())), (QStringList{program, QStringLiteral("/STARTUP")}));
@@ -292,7 +295,7 @@ private slots:
     void xdgFailuresCarryTheErrorNumber()
     {
         FakeDialogs dialogs;
-        XdgAutostartEntry entry;
+        XdgAutostartEntry entry{kIcon};
         StartupRegistration startup(entry, dialogs);
 
         // The folder cannot be made: a plain file stands in its place.

@@ -1,3 +1,4 @@
+#include "BuildOptionsReminderOff.h"
 #include "EndsProgram.h"
 #include "widgets/app/Application.h"
 #include "core/cards/ClockSeed.h"
@@ -91,9 +92,9 @@ struct Rig {
                       QStringLiteral("KVFreeAugurix"),
                       QStringLiteral("/usr/bin/KVFreeAugurix"),
                       {}};
-    std::unique_ptr<Application> app = std::make_unique<Application>(platform);
+    std::unique_ptr<Application> app;
 
-    Rig()
+    explicit Rig(bool updateReminder = true) : app(std::make_unique<Application>(platform, updateReminder))
     {
         dialogs.onShow = [this] {
             log.steps.append(dialogs.shown.last().question ? QStringLiteral("question")
@@ -297,6 +298,27 @@ private slots:
         rig.app->mainWindow()->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
         QVERIFY(sawModalBox);
         QCOMPARE(rig.browser.opened, QList<QUrl>{Links::HomeAddress()});
+    }
+
+    // The program as built with AUGURIX_UPDATE_REMINDER=OFF (BuildOptionsReminderOff.h is
+    // the build's own header generated with that setting): a due reminder asks nothing and
+    // leaves its date alone, and the Help menu still opens the download page.
+    void buildWithoutReminderNeverAsks()
+    {
+        static_assert(!build::kUpdateReminder);
+        Rig rig(build::kUpdateReminder);
+        rig.reminderDue();
+        const auto settingsBefore = rig.settings.entries;
+        QVERIFY(rig.app->start());
+        QVERIFY(rig.dialogs.shown.isEmpty());
+        QVERIFY(rig.app->mainWindow()->isVisible());
+        const QString reminderKey = SettingsStore::ScrambleText(QStringLiteral("Duration"));
+        QCOMPARE(rig.settings.entries.value(reminderKey), settingsBefore.value(reminderKey));
+        QVERIFY(rig.browser.opened.isEmpty());
+
+        rig.app->mainWindow()->findChild<QAction *>(QStringLiteral("mnuUpdate"))->trigger();
+        QCOMPARE(rig.browser.opened, QList<QUrl>{Links::DownloadAddress()});
+        QVERIFY(rig.dialogs.shown.isEmpty());
     }
 };
 

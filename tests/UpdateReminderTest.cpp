@@ -22,7 +22,7 @@ struct Rig {
     FakeDialogs dialogs;
     FakeBrowser browser;
     Links links{browser};
-    UpdateReminder reminder{store, clock, dialogs, links};
+    UpdateReminder reminder{store, clock, dialogs, links, true};
 
     static QString key() { return SettingsStore::ScrambleText(QStringLiteral("Duration")); }
     void storeDuration(const QString &plain)
@@ -130,7 +130,7 @@ private slots:
             opened.append(address);
         };
         Links links(browser);
-        UpdateReminder reminder(rig.store, rig.clock, rig.dialogs, links);
+        UpdateReminder reminder(rig.store, rig.clock, rig.dialogs, links, true);
 
         reminder.CheckUpdateReminder();
 
@@ -218,12 +218,42 @@ private slots:
         for (int day = 0; day <= 40; ++day) {
             rig.clock.set(QDateTime(kToday.addDays(day), QTime(8, 0)));
             const int before = rig.questions();
-            UpdateReminder thisStart(rig.store, rig.clock, rig.dialogs, rig.links);
+            UpdateReminder thisStart(rig.store, rig.clock, rig.dialogs, rig.links, true);
             thisStart.CheckUpdateReminder();
             if (rig.questions() > before)
                 askedOnDay.append(day);
         }
         QCOMPARE(askedOnDay, (QList<int>{15, 30}));
+    }
+
+    // A build without the reminder: the starts that would ask, and the first start that
+    // would store the date, leave everything as it was.
+    void switchedOffNeverAsks_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("first start") << QString();
+        QTest::newRow("15 days before") << kToday.addDays(-15).toString(Qt::ISODate);
+        QTest::newRow("15 days after, clock set back") << kToday.addDays(15).toString(Qt::ISODate);
+        QTest::newRow("a year before") << kToday.addYears(-1).toString(Qt::ISODate);
+    }
+    void switchedOffNeverAsks()
+    {
+        QFETCH(QString, stored);
+        Rig rig;
+        if (!stored.isEmpty())
+            rig.storeDuration(stored);
+        const auto storeBefore = rig.backend.entries;
+        rig.dialogs.defaultAnswer = true;
+        for (int day = 0; day <= 40; ++day) {
+            rig.clock.set(QDateTime(kToday.addDays(day), QTime(8, 0)));
+            UpdateReminder thisStart(rig.store, rig.clock, rig.dialogs, rig.links, false);
+            thisStart.CheckUpdateReminder();
+            thisStart.CheckUpdateReminder();
+        }
+        QCOMPARE(rig.questions(), 0);
+        QVERIFY(rig.browser.opened.isEmpty());
+        QVERIFY(rig.backend.writes.isEmpty());
+        QCOMPARE(rig.backend.entries, storeBefore);
     }
 };
 

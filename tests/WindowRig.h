@@ -51,7 +51,7 @@ struct WindowRig {
                       &windowSystem};
     SettingsStore store{settings};
     Links links{browser};
-    UpdateReminder reminder{store, clock, dialogs, links};
+    UpdateReminder reminder{store, clock, dialogs, links, true};
     std::unique_ptr<MainWindow> window;
 
     // What an earlier run left: the display time, today's card, and a reminder not due.

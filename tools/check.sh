@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: unit, widget and end-to-end (under Xvfb),
 # then the unit and widget tests again in a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Exits non-zero on the first failure.
+# UndefinedBehaviorSanitizer. Exits non-zero on the first failure. The first build is
+# configured for /usr, as the Debian package is, so the package test packs it as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j1
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAUGURIX_SANITIZE=ON
 cmake --build build-sanitize -j"$jobs"
+# The package is never made from a sanitizer build; the first build's run checked it.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure -LE e2e -j1
+  ctest --test-dir build-sanitize --output-on-failure -LE e2e -E '^package\.deb$' -j1

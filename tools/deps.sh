@@ -19,8 +19,8 @@ packages=(
   weston qt6-wayland dbus-daemon python3-dbus python3-gi
   # the screenshots under a dark desktop palette (tools/screenshots.sh)
   qt6ct
-  # packaging checks
-  desktop-file-utils appstream dpkg-dev file man-db
+  # packaging checks: the files, what a distribution's reviewer runs, the binaries' hardening
+  desktop-file-utils appstream dpkg-dev file man-db lintian devscripts binutils
 )
 
 export DEBIAN_FRONTEND=noninteractive

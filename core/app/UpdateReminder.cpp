@@ -17,13 +17,16 @@ constexpr int kQuietDays = 14;
 
 } // namespace
 
-UpdateReminder::UpdateReminder(SettingsStore &store, Clock &clock, Dialogs &dialogs, Links &links)
-    : m_store(store), m_clock(clock), m_dialogs(dialogs), m_links(links)
+UpdateReminder::UpdateReminder(SettingsStore &store, Clock &clock, Dialogs &dialogs, Links &links,
+                               bool enabled)
+    : m_store(store), m_clock(clock), m_dialogs(dialogs), m_links(links), m_enabled(enabled)
 {
 }
 
 void UpdateReminder::CheckUpdateReminder()
 {
+    if (!m_enabled)
+        return;
     const QDate today = m_clock.now().date();
     const auto writeToday = [&] {
         return m_store.WriteSetting(Entry::Duration, DateToText(today));

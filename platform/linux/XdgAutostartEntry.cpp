@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,6 +80,8 @@ QString escapeStringValue(const QString &text)
 
 } // namespace
 
+XdgAutostartEntry::XdgAutostartEntry(QString iconName) : m_iconName(std::move(iconName)) {}
+
 QString XdgAutostartEntry::folderPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -113,7 +116,7 @@ QString XdgAutostartEntry::ExecArgument(const QString &argument)
     return escapeStringValue(quoted);
 }
 
-QByteArray XdgAutostartEntry::FileText(const QString &program, const QString &argument)
+QByteArray XdgAutostartEntry::FileText(const QString &program, const QString &argument, const QString &iconName)
 {
     QString text;
     text += QStringLiteral("[Desktop Entry]\n");
@@ -122,6 +125,7 @@ QByteArray XdgAutostartEntry::FileText(const QString &program, const QString &ar
     text += QStringLiteral("Comment=Shows the tarot card of the day\n");
     text += QStringLiteral("Exec=") + ExecArgument(program) + QLatin1Char(' ') + ExecArgument(argument) +
             QLatin1Char('\n');
+    text += QStringLiteral("Icon=") + escapeStringValue(iconName) + QLatin1Char('\n');
     text += QStringLiteral("Terminal=false\n");
     // Once the program is gone (uninstalled, moved), the session skips the entry.
     text += QStringLiteral("TryExec=") + escapeStringValue(program) + QLatin1Char('\n');
@@ -146,7 +150,7 @@ AutostartEntry::Result XdgAutostartEntry::write(const QString &appName, const QS
         return {Failure::Setting, errno};
 
     int error = 0;
-    if (!writeAll(fd, FileText(program, argument)) || ::fsync(fd) != 0)
+    if (!writeAll(fd, FileText(program, argument, m_iconName)) || ::fsync(fd) != 0)
         error = errno;
     if (::close(fd) != 0 && error == 0)
         error = errno;

@@ -63,6 +63,7 @@ check "no autostart entry at first" test ! -e "$ENTRY"
 click_optRun
 check "\"Run at start-up\" writes the autostart entry" wait_for 5 test -f "$ENTRY"
 check "desktop-file-validate accepts it" desktop-file-validate "$ENTRY"
+check "it names the program's icon" grep -qxE 'Icon=[^/]+' "$ENTRY"
 # In quotes, $ and " take a backslash, which the file then writes doubled.
 EXEC="Exec=\"$(printf '%s' "$PROGRAM" | sed 's/[$"`\\]/\\\\&/g')\" /STARTUP"
 check "it runs this program, quoted, with /STARTUP" grep -qxF "$EXEC" "$ENTRY"

@@ -31,9 +31,9 @@ template <typename Step> void runStep(const char *name, Step &&step)
 
 } // namespace
 
-Application::Application(Platform &platform, QObject *parent)
+Application::Application(Platform &platform, bool updateReminder, QObject *parent)
     : QObject(parent), m_platform(platform), m_store(platform.settings), m_links(platform.browser),
-      m_reminder(m_store, platform.clock, platform.dialogs, m_links)
+      m_reminder(m_store, platform.clock, platform.dialogs, m_links, updateReminder)
 {
 }
 

@@ -21,7 +21,9 @@ class Application : public QObject {
 public:
     static constexpr auto kTitle = AUGURIX_TITLE;
 
-    explicit Application(Platform &platform, QObject *parent = nullptr);
+    // updateReminder: whether the start asks, every 15 days, to look for a newer version
+    // (the program passes its build option, app/BuildOptions.h).
+    Application(Platform &platform, bool updateReminder, QObject *parent = nullptr);
     ~Application() override;
 
     // Runs once, before any window is visible. False when there is nothing left to run:

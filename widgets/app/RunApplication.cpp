@@ -1,6 +1,7 @@
 #include "widgets/app/RunApplication.h"
 
 #include "core/app/AppInfo.h"
+#include "core/app/BuildOptions.h"
 #include "widgets/app/Application.h"
 #include "widgets/app/WindowSystemGuard.h"
 #include "widgets/controls/ProgramIcon.h"
@@ -26,7 +27,10 @@ namespace {
 
 // The desktop's own services, alive for the whole run.
 struct DesktopServices {
-    explicit DesktopServices(const QString &appName) : settings(appName), instance(appName) {}
+    explicit DesktopServices(const QString &appName)
+        : settings(appName), autostart(QStringLiteral(AUGURIX_APP_ID)), instance(appName)
+    {
+    }
 
     SystemClock clock;
     IniSettingsBackend settings;
@@ -76,7 +80,7 @@ int RunApplication(int &argc, char **argv)
                       WindowArguments(QApplication::arguments()),
                       &services.windowSystem};
 
-    Application app(platform);
+    Application app(platform, build::kUpdateReminder);
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, &Application::endSession);
     QObject::connect(&qtApp, &QGuiApplication::commitDataRequest, &app,
