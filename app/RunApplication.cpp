@@ -5,6 +5,8 @@
 #include "app/DisplayGuard.h"
 #include "app/ProgramIcon.h"
 #include "platform/Platform.h"
+#include "platform/linux/DbusDesktopNotifier.h"
+#include "platform/linux/FileCardJournal.h"
 #include "platform/linux/IniSettingsBackend.h"
 #include "platform/linux/LockFileInstanceGuard.h"
 #include "platform/linux/QtDialogs.h"
@@ -25,7 +27,7 @@ namespace {
 
 // The desktop's own services, alive for the whole run.
 struct DesktopServices {
-    explicit DesktopServices(const QString &appName) : settings(appName), instance(appName) {}
+    explicit DesktopServices(const QString &appName) : settings(appName), instance(appName), journal(appName) {}
 
     SystemClock clock;
     IniSettingsBackend settings;
@@ -35,6 +37,8 @@ struct DesktopServices {
     XdgBrowser browser;
     LockFileInstanceGuard instance;
     QtTrayIcon tray;
+    FileCardJournal journal;
+    DbusDesktopNotifier notifier;
 };
 
 // The command line without the program itself, as the main window reads it ("/STARTUP").
@@ -71,7 +75,9 @@ int RunApplication(int &argc, char **argv)
                       &services.tray,
                       appName,
                       programPath,
-                      WindowArguments(QApplication::arguments())};
+                      WindowArguments(QApplication::arguments()),
+                      &services.journal,
+                      &services.notifier};
 
     Application app(platform);
     TerminationSignals termination;

@@ -1,6 +1,7 @@
 #include "cards/CardOfTheDay.h"
 
 #include "cards/CardView.h"
+#include "cards/PastCards.h"
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
 #include "settings/DateText.h"
@@ -11,8 +12,9 @@
 
 namespace augurix {
 
-CardOfTheDay::CardOfTheDay(SettingsStore &store, RandomSource &random, Clock &clock, CardView &view)
-    : m_store(store), m_random(random), m_clock(clock), m_view(view)
+CardOfTheDay::CardOfTheDay(SettingsStore &store, RandomSource &random, Clock &clock, CardView &view,
+                           CardJournal *journal)
+    : m_store(store), m_random(random), m_clock(clock), m_view(view), m_journal(journal)
 {
 }
 
@@ -23,10 +25,18 @@ CardIndex CardOfTheDay::DrawIndex(double r)
     return static_cast<CardIndex>(std::clamp(index, 0, kCardCount - 1));
 }
 
-void CardOfTheDay::LoadCards()
+CardIndex CardOfTheDay::LoadCards(const QDate &day)
 {
     // The name and reading tables are constant data, so there is nothing to fill.
-    ShowCard(DrawIndex(m_random.next()));
+    const CardIndex index = DrawIndex(m_random.next());
+    ShowCard(index);
+    RecordPastCard(m_journal, {day, index});
+    return index;
+}
+
+CardIndex CardOfTheDay::LoadCards()
+{
+    return LoadCards(m_clock.now().date());
 }
 
 void CardOfTheDay::ShowCard(CardIndex index)

@@ -1,5 +1,6 @@
 #include "cards/DailySchedule.h"
 
+#include "cards/CardNotice.h"
 #include "cards/CardOfTheDay.h"
 #include "cards/CardView.h"
 #include "platform/Clock.h"
@@ -25,8 +26,9 @@ bool inWrappedRange(int from, int to, int target)
 
 } // namespace
 
-DailySchedule::DailySchedule(SettingsStore &store, Clock &clock, CardOfTheDay &cards, CardView &view)
-    : m_store(store), m_clock(clock), m_cards(cards), m_view(view)
+DailySchedule::DailySchedule(SettingsStore &store, Clock &clock, CardOfTheDay &cards, CardView &view,
+                             CardNotice *notice)
+    : m_store(store), m_clock(clock), m_cards(cards), m_view(view), m_notice(notice)
 {
 }
 
@@ -80,11 +82,14 @@ void DailySchedule::Tick()
     const auto due = DateFromText(m_store.ReadSetting(QStringLiteral("Date")), today);
     // A date that fell behind (a missed day) or that cannot be read is due now, so the
     // draw can never stop for good.
+    std::optional<CardIndex> drawn;
     if (!due || *due <= today) {
         m_store.WriteSetting(QStringLiteral("Date"), DateToText(today.addDays(1)));
-        m_cards.LoadCards();
+        drawn = m_cards.LoadCards(today);
     }
     m_view.showWindowNormal();
+    if (drawn && m_notice)
+        m_notice->Announce(*drawn);
 }
 
 } // namespace augurix

@@ -13,6 +13,8 @@ class Dialogs;
 class Browser;
 class InstanceGuard;
 class TrayIcon;
+class CardJournal;
+class DesktopNotifier;
 
 // Everything the program reaches outside its own process. main() wires the real
 // backends; tests wire the fakes.
@@ -28,6 +30,8 @@ struct Platform {
     QString appName;          // the executable's base name: keys the store and the autostart entry
     QString programPath;      // the executable's absolute path
     QStringList arguments;    // the command line without the program itself
+    CardJournal *journal = nullptr;       // the past cards; none: nothing is recorded
+    DesktopNotifier *notifier = nullptr;  // lives in the widgets layer; none: nothing is sent
 };
 
 } // namespace augurix

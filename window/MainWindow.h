@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/CardNotice.h"
 #include "cards/CardOfTheDay.h"
 #include "cards/CardView.h"
 #include "cards/DailySchedule.h"
@@ -8,6 +9,7 @@
 #include "window/MainWindowControls.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <optional>
 
@@ -16,6 +18,7 @@ class QTimer;
 namespace augurix {
 
 struct Platform;
+class HistoryWindow;
 class Links;
 class SettingsPanel;
 class SettingsStore;
@@ -72,6 +75,7 @@ private:
     void connectActions();
     void ExitQuestion();
     void ShowAction();
+    void ShowHistory();
     void Unload();
     void picHookMouseDown(int message);
     void waitForTrayHost();
@@ -88,8 +92,10 @@ private:
     MainWindowControls m_ui;
     StartupRegistration m_startup;
     SettingsPanel *m_panel = nullptr;
+    CardNotice m_notice;
     CardOfTheDay m_cards;
     DailySchedule m_schedule;
+    QPointer<HistoryWindow> m_history;
     QTimer *m_timer1 = nullptr;
     QTimer *m_trayWait = nullptr;
     int m_trayWaitPolls = 0;
