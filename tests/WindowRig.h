@@ -5,7 +5,9 @@
 #include "platform/Platform.h"
 #include "platform/fake/FakeAutostartEntry.h"
 #include "platform/fake/FakeBrowser.h"
+#include "platform/fake/FakeCardJournal.h"
 #include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeDesktopNotifier.h"
 #include "platform/fake/FakeDialogs.h"
 #include "platform/fake/FakeInstanceGuard.h"
 #include "platform/fake/FakeRandom.h"
@@ -35,6 +37,8 @@ struct WindowRig {
     FakeBrowser browser;
     FakeInstanceGuard instance;
     FakeTrayIcon tray;
+    FakeCardJournal journal;
+    FakeDesktopNotifier notifier;
     Platform platform{clock,
                       settings,
                       random,
@@ -45,7 +49,9 @@ struct WindowRig {
                       &tray,
                       QStringLiteral("KVFreeAugurix"),
                       QString::fromLatin1(kProgram),
-                      {}};
+                      {},
+                      &journal,
+                      &notifier};
     SettingsStore store{settings};
     Links links{browser};
     UpdateReminder reminder{store, clock, dialogs, links};
