@@ -368,12 +368,24 @@ private slots:
         QCOMPARE(past.skippedLines, 1);
     }
 
-    void fileJournalInAFolderThatCannotBeWritten()
+    void fileJournalThatCannotBeWritten_data()
     {
-        if (::geteuid() == 0)
-            QSKIP("root writes everywhere");
+        QTest::addColumn<bool>("fileInTheWay");
+        QTest::newRow("a folder without write permission") << false;
+        QTest::newRow("a file where the folder should be") << true;
+    }
+    void fileJournalThatCannotBeWritten()
+    {
+        QFETCH(bool, fileInTheWay);
+        if (!fileInTheWay && ::geteuid() == 0)
+            QSKIP("root writes anywhere a mode forbids");
         QTemporaryDir data;
-        QVERIFY(QFile::setPermissions(data.path(), QFile::ReadOwner | QFile::ExeOwner));
+        if (fileInTheWay) {
+            QFile inTheWay(data.path() + "/KVFreeAugurix");
+            QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QFile::setPermissions(data.path(), QFile::ReadOwner | QFile::ExeOwner));
+        }
         qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
         FileCardJournal journal(QStringLiteral("KVFreeAugurix"));
         StderrCapture err;
@@ -382,7 +394,8 @@ private slots:
         const QByteArray warned = err.text();
         QCOMPARE(warned.count("KV Free Augurix: cannot record the card of the day in "), 1);
         QVERIFY2(warned.contains("the program goes on"), warned.constData());
-        QCOMPARE(journal.contents(), std::optional<QByteArray>(QByteArray()));
+        if (!fileInTheWay)
+            QCOMPARE(journal.contents(), std::optional<QByteArray>(QByteArray()));
         QFile::setPermissions(data.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
