@@ -17,15 +17,30 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// The decimal number in line[from, from + count), or -1 when that is not all digits.
+int Digits(QByteArrayView line, qsizetype from, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        if (!IsDigit(line[i]))
+            return -1;
+        value = value * 10 + (line[i] - '0');
+    }
+    return value;
+}
+
 std::optional<PastCard> ParseLine(QByteArrayView line)
 {
-    if (line.size() != kLineLength || line[kIsoDateLength] != ' ' || !IsDigit(line[kLineLength - 2]) ||
-        !IsDigit(line[kLineLength - 1]))
+    // Read by hand: a journal of a hundred years is 36,500 lines.
+    if (line.size() != kLineLength || line[4] != '-' || line[7] != '-' || line[kIsoDateLength] != ' ')
         return std::nullopt;
-    const QDate day = QDate::fromString(QString::fromLatin1(line.first(kIsoDateLength)), Qt::ISODate);
-    const int index = (line[kLineLength - 2] - '0') * 10 + (line[kLineLength - 1] - '0');
-    if (!day.isValid() || !IsCardIndex(index))
+    const int year = Digits(line, 0, 4);
+    const int month = Digits(line, 5, 2);
+    const int dayOfMonth = Digits(line, 8, 2);
+    const int index = Digits(line, kIsoDateLength + 1, 2);
+    if (year < 0 || month < 0 || dayOfMonth < 0 || !IsCardIndex(index) || !QDate::isValid(year, month, dayOfMonth))
         return std::nullopt;
+    const QDate day(year, month, dayOfMonth);
     return PastCard{day, static_cast<CardIndex>(index)};
 }
 
