@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the two panels from the real program on a private
-# X server: docs/screenshot-card.png and docs/screenshot-settings.png.
+# X server: docs/screenshot-card.png, docs/screenshot-settings.png and, over a journal
+# of a few days, the History window: docs/screenshot-history.png.
 #   tools/screenshots.sh [path/to/KVFreeAugurix]
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,4 +32,23 @@ start_app "$program"
 win=$(wait_window "KV Free Augurix v1.0") || exit 1
 sleep 1
 shoot "$win" "$root/docs/screenshot-card.png"
-log "written: docs/screenshot-card.png docs/screenshot-settings.png"
+kill -TERM "$APP_PID"
+wait_exit "$APP_PID" 10 || exit 1
+
+# Tools -> History over the last days, opened from the keyboard.
+journal=$XDG_DATA_HOME/KVFreeAugurix/history.txt
+mkdir -p "$(dirname "$journal")"
+days=(29 3 71 16 54 40 8 62 21 35 12)
+for i in "${!days[@]}"; do
+    printf '%s %02d\n' "$(date -d "$((${#days[@]} - i)) days ago" +%F)" "${days[i]}"
+done >"$journal"
+start_app "$program"
+win=$(wait_window "KV Free Augurix v1.0") || exit 1
+xdotool windowactivate --sync "$win" 2>/dev/null
+sleep 0.5
+xdotool key alt+t && sleep 0.3 && xdotool key h
+history=$(wait_window "KV Free Augurix - History") || { log "no History window"; exit 1; }
+xdotool key Down
+sleep 1
+shoot "$history" "$root/docs/screenshot-history.png"
+log "written: docs/screenshot-card.png docs/screenshot-settings.png docs/screenshot-history.png"
