@@ -4,15 +4,15 @@
 // the start, after each quarter and at the end: both should stay flat.
 
 #include "bench/ProcStatus.h"
-#include "cards/CardOfTheDay.h"
-#include "cards/CardView.h"
-#include "cards/DailySchedule.h"
+#include "core/cards/CardOfTheDay.h"
+#include "core/cards/CardView.h"
+#include "core/cards/DailySchedule.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeRandom.h"
 #include "platform/fake/FakeSettingsBackend.h"
 #include "platform/linux/IniSettingsBackend.h"
-#include "settings/DateText.h"
-#include "settings/SettingsStore.h"
+#include "core/settings/DateText.h"
+#include "core/settings/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

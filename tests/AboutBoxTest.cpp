@@ -1,7 +1,7 @@
-#include "links/AboutBox.h"
-#include "links/Links.h"
+#include "widgets/links/AboutBox.h"
+#include "core/links/Links.h"
 #include "platform/fake/FakeBrowser.h"
-#include "window/LinkLabel.h"
+#include "widgets/controls/LinkLabel.h"
 
 #include <QLabel>
 #include <QPushButton>

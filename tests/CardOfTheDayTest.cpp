@@ -1,11 +1,11 @@
-#include "cards/CardOfTheDay.h"
-#include "cards/CardView.h"
-#include "cards/DailySchedule.h"
+#include "core/cards/CardOfTheDay.h"
+#include "core/cards/CardView.h"
+#include "core/cards/DailySchedule.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeRandom.h"
 #include "platform/fake/FakeSettingsBackend.h"
 #include "platform/linux/StdRandom.h"
-#include "settings/SettingsStore.h"
+#include "core/settings/SettingsStore.h"
 
 #include <QTimeZone>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "cards/Catalogue.h"
+#include "core/cards/Catalogue.h"
 
 #include <QSet>
 #include <QTest>

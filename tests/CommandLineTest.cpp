@@ -1,5 +1,5 @@
-#include "app/CommandLine.h"
-#include "app/AppInfo.h"
+#include "cli/CommandLine.h"
+#include "core/app/AppInfo.h"
 
 #include <QMap>
 #include <QtTest>

@@ -2,9 +2,9 @@
 // action, on the main window with every outside service faked.
 #include "WindowRig.h"
 
-#include "cards/Catalogue.h"
-#include "window/CardImageList.h"
-#include "window/HistoryWindow.h"
+#include "core/cards/Catalogue.h"
+#include "widgets/window/CardImageList.h"
+#include "widgets/window/HistoryWindow.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "WindowRig.h"
 
-#include "window/LinkLabel.h"
+#include "widgets/controls/LinkLabel.h"
 
 #include <QAction>
 #include <QCheckBox>

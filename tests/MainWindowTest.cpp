@@ -1,8 +1,8 @@
 #include "WindowRig.h"
 
-#include "cards/Catalogue.h"
-#include "platform/linux/QtTrayIcon.h"
-#include "window/TrayMouse.h"
+#include "core/cards/Catalogue.h"
+#include "platform/linux-widgets/QtTrayIcon.h"
+#include "widgets/window/TrayMouse.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,18 +1,18 @@
 // The journal of past cards and the card's desktop notification, without any window.
-#include "app/PastCardsCommand.h"
-#include "cards/CardNotice.h"
-#include "cards/CardOfTheDay.h"
-#include "cards/CardView.h"
-#include "cards/DailySchedule.h"
-#include "cards/PastCards.h"
+#include "cli/PastCardsCommand.h"
+#include "core/cards/CardNotice.h"
+#include "core/cards/CardOfTheDay.h"
+#include "core/cards/CardView.h"
+#include "core/cards/DailySchedule.h"
+#include "core/cards/PastCards.h"
 #include "platform/fake/FakeCardJournal.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeDesktopNotifier.h"
 #include "platform/fake/FakeRandom.h"
 #include "platform/fake/FakeSettingsBackend.h"
 #include "platform/linux/FileCardJournal.h"
-#include "settings/DateText.h"
-#include "settings/SettingsStore.h"
+#include "core/settings/DateText.h"
+#include "core/settings/SettingsStore.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "WindowRig.h"
 
-#include "settings/SettingsPanel.h"
-#include "settings/StartupRegistration.h"
+#include "widgets/settings/SettingsPanel.h"
+#include "core/settings/StartupRegistration.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "platform/fake/FakeSettingsBackend.h"
 #include "platform/linux/IniSettingsBackend.h"
-#include "settings/DateText.h"
-#include "settings/SettingsStore.h"
+#include "core/settings/DateText.h"
+#include "core/settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "settings/StartupRegistration.h"
+#include "core/settings/StartupRegistration.h"
 #include "platform/fake/FakeAutostartEntry.h"
 #include "platform/fake/FakeDialogs.h"
 #include "platform/linux/XdgAutostartEntry.h"

@@ -1,8 +1,8 @@
 #include "EndsProgram.h"
-#include "app/Application.h"
-#include "app/ClockSeed.h"
-#include "app/SupportScreen.h"
-#include "links/Links.h"
+#include "widgets/app/Application.h"
+#include "core/cards/ClockSeed.h"
+#include "widgets/app/SupportScreen.h"
+#include "core/links/Links.h"
 #include "platform/Platform.h"
 #include "platform/fake/FakeAutostartEntry.h"
 #include "platform/fake/FakeBrowser.h"
@@ -12,9 +12,9 @@
 #include "platform/fake/FakeRandom.h"
 #include "platform/fake/FakeSettingsBackend.h"
 #include "platform/fake/FakeTrayIcon.h"
-#include "settings/SettingsStore.h"
-#include "window/LinkLabel.h"
-#include "window/MainWindow.h"
+#include "core/settings/SettingsStore.h"
+#include "widgets/controls/LinkLabel.h"
+#include "widgets/window/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>

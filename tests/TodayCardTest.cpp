@@ -1,5 +1,5 @@
-#include "app/TodayCard.h"
-#include "cards/Catalogue.h"
+#include "cli/TodayCard.h"
+#include "core/cards/Catalogue.h"
 #include "platform/fake/FakeSettingsBackend.h"
 #include "platform/linux/IniSettingsBackend.h"
 #include "platform/linux/ReadOnlySettingsFile.h"

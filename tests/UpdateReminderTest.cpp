@@ -1,10 +1,10 @@
-#include "app/UpdateReminder.h"
-#include "links/Links.h"
+#include "core/app/UpdateReminder.h"
+#include "core/links/Links.h"
 #include "platform/fake/FakeBrowser.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeDialogs.h"
 #include "platform/fake/FakeSettingsBackend.h"
-#include "settings/SettingsStore.h"
+#include "core/settings/SettingsStore.h"
 
 #include <QtTest>
 

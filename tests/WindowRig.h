@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/UpdateReminder.h"
-#include "links/Links.h"
+#include "core/app/UpdateReminder.h"
+#include "core/links/Links.h"
 #include "platform/Platform.h"
 #include "platform/fake/FakeAutostartEntry.h"
 #include "platform/fake/FakeBrowser.h"
@@ -13,9 +13,9 @@
 #include "platform/fake/FakeRandom.h"
 #include "platform/fake/FakeSettingsBackend.h"
 #include "platform/fake/FakeTrayIcon.h"
-#include "settings/DateText.h"
-#include "settings/SettingsStore.h"
-#include "window/MainWindow.h"
+#include "core/settings/DateText.h"
+#include "core/settings/SettingsStore.h"
+#include "widgets/window/MainWindow.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -12,6 +12,8 @@ packages=(
   xvfb openbox trayer xdotool wmctrl x11-utils imagemagick faketime strace procps
   # end-to-end: the time zones the clock scenarios run in
   tzdata
+  # end-to-end: a private session bus and a stub notification service (Debian's python3)
+  dbus-daemon python3 python3-dbus python3-gi e2fsprogs
   # packaging checks
   desktop-file-utils appstream dpkg-dev file man-db
 )

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TrayIcon.h"
+#include "platform/widgets/TrayIcon.h"
 
 #include <QMenu>
 #include <QPointer>

@@ -1,5 +1,6 @@
 #include "platform/linux/IniSettingsBackend.h"
 
+#include "core/app/AppInfo.h"
 #include "platform/linux/AbandonedLockFile.h"
 
 #include <QDir>
@@ -52,11 +53,11 @@ void IniSettingsBackend::setAsideDamagedFile()
     // Where the file cannot be moved (a folder that cannot be written), say no more than happened.
     const QString path = QDir::toNativeSeparators(m_path);
     if (QFile::rename(m_path, aside))
-        std::fprintf(stderr, "KV Free Augurix: the settings file %s could not be read; it was kept as %s.\n",
+        std::fprintf(stderr, AUGURIX_TITLE ": the settings file %s could not be read; it was kept as %s.\n",
                      qPrintable(path), qPrintable(QDir::toNativeSeparators(aside)));
     else
         std::fprintf(stderr,
-                     "KV Free Augurix: the settings file %s could not be read in full; going on with "
+                     AUGURIX_TITLE ": the settings file %s could not be read in full; going on with "
                      "what could be read.\n",
                      qPrintable(path));
 
@@ -71,7 +72,7 @@ void IniSettingsBackend::warnOnce(const char *what)
     if (m_warned)
         return;
     m_warned = true;
-    std::fprintf(stderr, "KV Free Augurix: %s %s; changes are kept only until the program ends.\n", what,
+    std::fprintf(stderr, AUGURIX_TITLE ": %s %s; changes are kept only until the program ends.\n", what,
                  qPrintable(QDir::toNativeSeparators(m_path)));
 }
 

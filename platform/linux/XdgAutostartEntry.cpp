@@ -1,5 +1,6 @@
 #include "platform/linux/XdgAutostartEntry.h"
 
+#include "core/app/AppInfo.h"
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -117,7 +118,7 @@ QByteArray XdgAutostartEntry::FileText(const QString &program, const QString &ar
     QString text;
     text += QStringLiteral("[Desktop Entry]\n");
     text += QStringLiteral("Type=Application\n");
-    text += QStringLiteral("Name=KV Free Augurix\n");
+    text += QStringLiteral("Name=" AUGURIX_TITLE "\n");
     text += QStringLiteral("Comment=Shows the tarot card of the day\n");
     text += QStringLiteral("Exec=") + ExecArgument(program) + QLatin1Char(' ') + ExecArgument(argument) +
             QLatin1Char('\n');

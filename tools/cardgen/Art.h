@@ -4,7 +4,7 @@
 // card is 142 x 250 units, one unit being one pixel of the 1x picture, so the @2x picture
 // is the same drawing under a doubled transform and never an upscaled bitmap.
 
-#include "cards/Catalogue.h"
+#include "core/cards/Catalogue.h"
 
 #include <QColor>
 #include <QFont>

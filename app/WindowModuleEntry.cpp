@@ -1,8 +1,0 @@
-#include "app/RunApplication.h"
-#include "app/WindowModule.h"
-
-// The name is the one WindowModuleEntry gives the loader.
-extern "C" __attribute__((visibility("default"))) int augurix_run_windows(int *argc, char **argv)
-{
-    return augurix::RunApplication(*argc, argv);
-}

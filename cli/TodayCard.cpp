@@ -1,0 +1,61 @@
+#include "cli/TodayCard.h"
+
+#include "core/cards/Catalogue.h"
+#include "platform/SettingsBackend.h"
+
+#include <QDir>
+
+namespace augurix {
+
+namespace {
+
+// A hand-edited value goes to a terminal: no control characters, and not a screenful.
+QString Printable(const QString &text)
+{
+    constexpr qsizetype kShown = 24;
+    QString shown;
+    for (const QChar c : text.left(kShown))
+        shown.append(c.isPrint() ? c : QLatin1Char('?'));
+    if (text.size() > kShown)
+        shown.append(QStringLiteral("..."));
+    return shown;
+}
+
+} // namespace
+
+CommandOutput TodayCard(const SettingsBackend &settings, bool storeReadable)
+{
+    const QString place = QDir::toNativeSeparators(settings.location());
+    const QString stored = settings.value(QStringLiteral("Card")).value_or(QString());
+    CommandOutput output;
+
+    if (stored.isEmpty()) {
+        output.exitStatus = 1;
+        output.err =
+            storeReadable
+                ? QStringLiteral("No card has been drawn yet; start KV Free Augurix to draw the first "
+                                 "one.\n")
+                : QStringLiteral("The settings file %1 could not be read, so the current card is "
+                                 "unknown.\n")
+                      .arg(place);
+        return output;
+    }
+
+    const auto index = ParseCardIndex(stored);
+    if (!index) {
+        output.exitStatus = 1;
+        output.err =
+            QStringLiteral("The stored card \"%1\" in %2 is damaged; the next start of KV Free Augurix "
+                           "draws a new card.\n")
+                .arg(Printable(stored), place);
+        return output;
+    }
+
+    output.out = QString::fromUtf8(CardName[*index]) + QLatin1Char('\n') +
+                 QString::fromUtf8(CardDesc[*index]) + QLatin1Char('\n');
+    if (!storeReadable)
+        output.err = QStringLiteral("Note: the settings file %1 could not be read in full.\n").arg(place);
+    return output;
+}
+
+} // namespace augurix

@@ -1,0 +1,66 @@
+#include "core/app/UpdateReminder.h"
+
+#include "core/app/AppInfo.h"
+#include "core/links/Links.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "core/settings/DateText.h"
+#include "core/settings/SettingsStore.h"
+
+#include <QLocale>
+
+namespace augurix {
+
+namespace {
+
+// Both the key and the value are kept scrambled, so a plain "Duration" is never found.
+const QString kDurationKey = SettingsStore::ScrambleText(QStringLiteral("Duration"));
+constexpr int kQuietDays = 14;
+
+} // namespace
+
+UpdateReminder::UpdateReminder(SettingsStore &store, Clock &clock, Dialogs &dialogs, Links &links)
+    : m_store(store), m_clock(clock), m_dialogs(dialogs), m_links(links)
+{
+}
+
+void UpdateReminder::CheckUpdateReminder()
+{
+    const QDate today = m_clock.now().date();
+    const auto writeToday = [&] {
+        return m_store.WriteSetting(kDurationKey, SettingsStore::ScrambleText(DateToText(today)));
+    };
+
+    const QString stored = SettingsStore::UnscrambleText(m_store.ReadSetting(kDurationKey));
+    if (stored.isEmpty()) {
+        writeToday();
+        return;
+    }
+
+    // Older versions wrote the locale's short form, some with a two-digit year; it is read
+    // in the current century, else such a date would lie a hundred years off and ask at
+    // every start. Text that is no date at all is left alone: no question, no write.
+    const auto due = DateFromText(stored, today, QLocale());
+    if (!due)
+        return;
+    const qint64 days = today.daysTo(*due);
+    if (days >= -kQuietDays && days <= kQuietDays)
+        return;
+    // The start-up sequence and the main window's load both call this; ask once per run
+    // even when the store could not keep today's date.
+    if (m_askedThisRun)
+        return;
+    m_askedThisRun = true;
+
+    const bool yes =
+        m_dialogs.askYesNo(QStringLiteral(AUGURIX_TITLE),
+                           QStringLiteral("There maybe an update to this software available") + QChar(u'\r') +
+                               QStringLiteral("Do you want to check for an update?"),
+                           Dialogs::Icon::Information);
+    if (!writeToday())
+        return;
+    if (yes)
+        m_links.OpenDownloadPage();
+}
+
+} // namespace augurix

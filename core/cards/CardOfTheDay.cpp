@@ -1,0 +1,75 @@
+#include "core/cards/CardOfTheDay.h"
+
+#include "core/cards/CardView.h"
+#include "core/cards/PastCards.h"
+#include "platform/Clock.h"
+#include "platform/RandomSource.h"
+#include "core/settings/DateText.h"
+#include "core/settings/SettingsStore.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace augurix {
+
+CardOfTheDay::CardOfTheDay(SettingsStore &store, RandomSource &random, Clock &clock, CardView &view,
+                           CardJournal *journal)
+    : m_store(store), m_random(random), m_clock(clock), m_view(view), m_journal(journal)
+{
+}
+
+CardIndex CardOfTheDay::DrawIndex(double r)
+{
+    const int index = static_cast<int>(std::floor(r * kCardCount));
+    // A generator that strays outside [0, 1) must still yield a card.
+    return static_cast<CardIndex>(std::clamp(index, 0, kCardCount - 1));
+}
+
+CardIndex CardOfTheDay::LoadCards(const QDate &day)
+{
+    // The name and reading tables are constant data, so there is nothing to fill.
+    const CardIndex index = DrawIndex(m_random.next());
+    ShowCard(index);
+    RecordPastCard(m_journal, {day, index});
+    return index;
+}
+
+CardIndex CardOfTheDay::LoadCards()
+{
+    return LoadCards(m_clock.now().date());
+}
+
+void CardOfTheDay::ShowCard(CardIndex index)
+{
+    m_view.putCard(index);
+    m_store.WriteSetting(QStringLiteral("Card"), NumberText(index));
+}
+
+void CardOfTheDay::RunLoadCardStep()
+{
+    const bool firstRun = m_store.ReadSetting(QStringLiteral("Hour")).isEmpty();
+    if (firstRun) {
+        m_store.WriteSetting(QStringLiteral("Date"), DateToText(m_clock.now().date()));
+        m_store.WriteSetting(QStringLiteral("Hour"), QStringLiteral("7"));
+        m_store.WriteSetting(QStringLiteral("Minute"), QStringLiteral("0"));
+        m_store.WriteSetting(QStringLiteral("Second"), QStringLiteral("0"));
+        LoadCards();
+        m_view.bringPanelToFront(Panel::Settings);
+        return;
+    }
+
+    const auto stored = ParseCardIndex(m_store.ReadSetting(QStringLiteral("Card")));
+    if (stored) {
+        // The load draws as always, but the card of the day is never replaced in the store,
+        // not even for a moment: a program killed before it wrote the card back would
+        // have lost it.
+        m_random.next();
+        ShowCard(*stored);
+    } else {
+        // A missing or damaged "Card" keeps the freshly drawn card.
+        LoadCards();
+    }
+    m_view.bringPanelToFront(Panel::Tarot);
+}
+
+} // namespace augurix

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/cards/Catalogue.h"
+
+namespace augurix {
+
+enum class Panel { Tarot, Settings };
+
+// What the card logic needs from the main window.
+class CardView {
+public:
+    virtual ~CardView() = default;
+    // Picture on both picture boxes, name and reading on the card labels.
+    virtual void putCard(CardIndex index) = 0;
+    virtual void bringPanelToFront(Panel panel) = 0;
+    // Shows the window, not minimised, even when it was hidden in the tray.
+    virtual void showWindowNormal() = 0;
+};
+
+} // namespace augurix

@@ -1,0 +1,95 @@
+#include "core/cards/DailySchedule.h"
+
+#include "core/cards/CardNotice.h"
+#include "core/cards/CardOfTheDay.h"
+#include "core/cards/CardView.h"
+#include "platform/Clock.h"
+#include "core/settings/DateText.h"
+#include "core/settings/SettingsStore.h"
+
+namespace augurix {
+
+namespace {
+
+int secondOfDay(const QDateTime &moment)
+{
+    return moment.time().msecsSinceStartOfDay() / 1000;
+}
+
+// Whether `target` lies in (from, to], where the range may wrap past midnight.
+bool inWrappedRange(int from, int to, int target)
+{
+    if (from <= to)
+        return target > from && target <= to;
+    return target > from || target <= to;
+}
+
+} // namespace
+
+DailySchedule::DailySchedule(SettingsStore &store, Clock &clock, CardOfTheDay &cards, CardView &view,
+                             CardNotice *notice)
+    : m_store(store), m_clock(clock), m_cards(cards), m_view(view), m_notice(notice)
+{
+}
+
+std::optional<int> DailySchedule::DisplaySecond(const QString &hour, const QString &minute,
+                                                const QString &second)
+{
+    int h = 0;
+    int m = 0;
+    int s = 0;
+    if (!ParseWholeNumber(hour, h) || !ParseWholeNumber(minute, m) || !ParseWholeNumber(second, s))
+        return std::nullopt;
+    if (h > 23 || m > 59 || s > 59)
+        return std::nullopt;
+    return (h * 60 + m) * 60 + s;
+}
+
+std::optional<QDate> DailySchedule::DisplayMoment(const std::optional<QDateTime> &previous,
+                                                  const QDateTime &now, int displaySecond)
+{
+    const int nowSecond = secondOfDay(now);
+    if (nowSecond == displaySecond)
+        return now.date();
+    if (!previous || !inWrappedRange(secondOfDay(*previous), nowSecond, displaySecond))
+        return std::nullopt;
+    // Measured on the absolute time line, so a daylight-saving shift is not a gap. Only
+    // asked next to the display second: each local-time conversion has the C library
+    // look at /etc/localtime again, and this runs every second all day.
+    const qint64 gap = previous->msecsTo(now);
+    if (gap < 0 || gap > kMaxTickGapMs)
+        return std::nullopt;
+    // A moment just before midnight caught by the first tick after it belongs to the day before.
+    return displaySecond > nowSecond ? previous->date() : now.date();
+}
+
+void DailySchedule::Tick()
+{
+    const QDateTime now = m_clock.now();
+    const std::optional<QDateTime> previous = m_previousTick;
+    m_previousTick = now;
+
+    const auto display = DisplaySecond(m_store.ReadSetting(QStringLiteral("Hour")),
+                                       m_store.ReadSetting(QStringLiteral("Minute")),
+                                       m_store.ReadSetting(QStringLiteral("Second")));
+    if (!display)
+        return;
+    const auto moment = DisplayMoment(previous, now, *display);
+    if (!moment)
+        return;
+
+    const QDate today = *moment;
+    const auto due = DateFromText(m_store.ReadSetting(QStringLiteral("Date")), today);
+    // A date that fell behind (a missed day) or that cannot be read is due now, so the
+    // draw can never stop for good.
+    std::optional<CardIndex> drawn;
+    if (!due || *due <= today) {
+        m_store.WriteSetting(QStringLiteral("Date"), DateToText(today.addDays(1)));
+        drawn = m_cards.LoadCards(today);
+    }
+    m_view.showWindowNormal();
+    if (drawn && m_notice)
+        m_notice->Announce(*drawn);
+}
+
+} // namespace augurix

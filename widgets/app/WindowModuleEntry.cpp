@@ -1,0 +1,8 @@
+#include "widgets/app/RunApplication.h"
+#include "cli/WindowModule.h"
+
+// The name is the one WindowModuleEntry gives the loader.
+extern "C" __attribute__((visibility("default"))) int augurix_run_windows(int *argc, char **argv)
+{
+    return augurix::RunApplication(*argc, argv);
+}

@@ -1,0 +1,166 @@
+#include "widgets/settings/SettingsPanel.h"
+
+#include "core/app/AppInfo.h"
+#include "platform/Dialogs.h"
+#include "core/settings/SettingsStore.h"
+#include "core/settings/StartupRegistration.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLocale>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <cmath>
+
+namespace augurix {
+
+namespace {
+
+void fillNumbers(QComboBox *list, int first, int last)
+{
+    for (int n = first; n <= last; ++n)
+        list->addItem(NumberText(n));
+}
+
+} // namespace
+
+SettingsPanel::SettingsPanel(const SettingsControls &controls, SettingsStore &store,
+                             StartupRegistration &startup, Dialogs &dialogs, QString appName,
+                             QString programPath, QObject *parent)
+    : QObject(parent), m_ui(controls), m_store(store), m_startup(startup), m_dialogs(dialogs),
+      m_appName(std::move(appName)), m_programPath(std::move(programPath))
+{
+    connectHandlers();
+}
+
+void SettingsPanel::connectHandlers()
+{
+    const auto writeOnChange = [this](QComboBox *list, const QString &key) {
+        connect(list, &QComboBox::currentIndexChanged, this, [this, list, key](int index) {
+            if (index >= 0)
+                m_store.WriteSetting(key, list->itemText(index));
+        });
+    };
+    writeOnChange(m_ui.cboHour, QStringLiteral("Hour"));
+    writeOnChange(m_ui.cboMinute, QStringLiteral("Minute"));
+    writeOnChange(m_ui.cboSecond, QStringLiteral("Second"));
+
+    connect(m_ui.chkSysTray, &QCheckBox::toggled, this,
+            [this](bool ticked) { m_store.WriteSetting(QStringLiteral("RunAtSysTray"), TruthText(ticked)); });
+    connect(m_ui.optRun, &QRadioButton::toggled, this, &SettingsPanel::optRunChanged);
+    connect(m_ui.optDontRun, &QRadioButton::toggled, this, &SettingsPanel::optDontRunChanged);
+}
+
+void SettingsPanel::FillLists()
+{
+    // Adding the first entry would select it and run the list's handler; the lists
+    // start with nothing selected, as the load expects.
+    const auto fill = [](QComboBox *list, const auto &add) {
+        if (list->count() > 0)
+            return;
+        const QSignalBlocker blocker(list);
+        add(list);
+        list->setCurrentIndex(-1);
+    };
+    fill(m_ui.cboDate, [](QComboBox *l) { fillNumbers(l, 1, 31); });
+    fill(m_ui.cboMonth, [](QComboBox *l) {
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        for (int month = 1; month <= 12; ++month)
+            l->addItem(english.standaloneMonthName(month, QLocale::LongFormat));
+    });
+    fill(m_ui.cboYear, [](QComboBox *l) { fillNumbers(l, 1901, 2050); });
+    fill(m_ui.cboHour, [](QComboBox *l) { fillNumbers(l, 0, 23); });
+    fill(m_ui.cboMinute, [](QComboBox *l) { fillNumbers(l, 0, 59); });
+    fill(m_ui.cboSecond, [](QComboBox *l) { fillNumbers(l, 0, 59); });
+
+    m_ui.cboDate->setCurrentIndex(0);
+    m_ui.cboMonth->setCurrentIndex(0);
+    m_ui.cboYear->setCurrentIndex(0);
+}
+
+void SettingsPanel::SaveSettings()
+{
+    m_store.WriteSetting(QStringLiteral("AutorunStartUp"), TruthText(m_ui.optRun->isChecked()));
+    m_store.WriteSetting(QStringLiteral("SystemTray"), TruthText(m_ui.chkSysTray->isChecked()));
+}
+
+void SettingsPanel::LoadSettings()
+{
+    m_ui.chkSysTray->setChecked(m_store.ReadSetting(QStringLiteral("SystemTray"), QStringLiteral("False")) ==
+                                QLatin1String("True"));
+
+    if (ReadTruth(m_store.ReadSetting(QStringLiteral("AutorunStartUp"), QStringLiteral("False"))))
+        m_ui.optRun->setChecked(true);
+    else
+        m_ui.optDontRun->setChecked(true);
+
+    selectStoredEntry(m_ui.cboHour, QStringLiteral("Hour"), QStringLiteral("7"));
+    selectStoredEntry(m_ui.cboMinute, QStringLiteral("Minute"), QStringLiteral("0"));
+    selectStoredEntry(m_ui.cboSecond, QStringLiteral("Second"), QStringLiteral("0"));
+}
+
+void SettingsPanel::selectStoredEntry(QComboBox *list, const QString &key, const QString &fallback)
+{
+    const QString stored = m_store.ReadSetting(key);
+    int index = list->findText(stored, Qt::MatchExactly);
+    if (index < 0)
+        index = list->currentIndex() >= 0 ? list->currentIndex() : list->findText(fallback, Qt::MatchExactly);
+    if (index < 0)
+        return;
+    list->setCurrentIndex(index);
+    // A stored text that is no entry ("07", letters) is replaced by what the list
+    // shows, so the daily schedule and the panel agree on the display time.
+    if (stored != list->itemText(index))
+        m_store.WriteSetting(key, list->itemText(index));
+}
+
+bool SettingsPanel::IsDateAcceptable(int dayPosition, int monthPosition)
+{
+    const int day = dayPosition + 1;
+    if (monthPosition == 1 && (day == 30 || day == 31))
+        return false;
+    const bool thirtyDays =
+        monthPosition == 3 || monthPosition == 5 || monthPosition == 8 || monthPosition == 10;
+    return !(thirtyDays && day == 31);
+}
+
+bool SettingsPanel::CheckDate()
+{
+    if (IsDateAcceptable(m_ui.cboDate->currentIndex(), m_ui.cboMonth->currentIndex()))
+        return true;
+    m_dialogs.message(QStringLiteral(AUGURIX_TITLE), QStringLiteral("Please Enter Correct Date !"),
+                      Dialogs::Icon::Information);
+    return false;
+}
+
+bool SettingsPanel::ReadTruth(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (trimmed.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool isNumber = false;
+    const double number = QLocale::c().toDouble(trimmed, &isNumber);
+    return isNumber && std::isfinite(number) && number != 0.0;
+}
+
+void SettingsPanel::optRunChanged(bool selected)
+{
+    if (!selected)
+        return;
+    m_startup.RegisterStartup(m_appName, m_programPath, true);
+    m_ui.chkSysTray->setEnabled(true);
+}
+
+void SettingsPanel::optDontRunChanged(bool selected)
+{
+    if (!selected)
+        return;
+    m_startup.RegisterStartup(m_appName, m_programPath, false);
+    m_ui.chkSysTray->setEnabled(false);
+    m_ui.chkSysTray->setChecked(false);
+}
+
+} // namespace augurix

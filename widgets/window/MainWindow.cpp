@@ -1,0 +1,300 @@
+#include "widgets/window/MainWindow.h"
+
+#include "core/app/AppInfo.h"
+#include "widgets/controls/ProgramIcon.h"
+#include "core/app/UpdateReminder.h"
+#include "widgets/links/AboutBox.h"
+#include "core/links/Links.h"
+#include "platform/CardJournal.h"
+#include "platform/Dialogs.h"
+#include "platform/Platform.h"
+#include "widgets/settings/SettingsPanel.h"
+#include "core/settings/SettingsStore.h"
+#include "widgets/window/CardImageList.h"
+#include "widgets/window/HistoryWindow.h"
+#include "widgets/controls/LinkLabel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWindow>
+
+namespace augurix {
+
+MainWindow::MainWindow(Platform &platform, SettingsStore &store, Links &links, UpdateReminder &reminder,
+                       QWidget *parent)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_platform(platform), m_store(store), m_links(links), m_reminder(reminder),
+      m_startup(platform.autostart, platform.dialogs), m_notice(store, platform.notifier),
+      m_cards(store, platform.random, platform.clock, *this, platform.journal),
+      m_schedule(store, platform.clock, m_cards, *this, &m_notice)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral(AUGURIX_WINDOW_TITLE));
+    setWindowIcon(ProgramIcon());
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("frmMainClient"));
+    BuildControls(client, m_ui);
+    setCentralWidget(client);
+    BuildMenus(this, m_ui);
+    // The client area keeps its size; the window is that plus the menu bar, and no more.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_ui.Label61->setText(
+        QStringLiteral("Join our tarot forum! Visit %1 now.").arg(Links::HomeAddress().host()));
+
+    m_panel = new SettingsPanel(m_ui.settings, store, m_startup, platform.dialogs, platform.appName,
+                                platform.programPath, this);
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setTimerType(Qt::PreciseTimer);
+    m_timer1->setInterval(1000);
+    connect(m_timer1, &QTimer::timeout, this, [this] {
+        m_schedule.Tick();
+        keepReachable();
+    });
+
+    m_trayWait = new QTimer(this);
+    m_trayWait->setObjectName(QStringLiteral("trayWait"));
+    m_trayWait->setInterval(kTrayWaitPollMs);
+    connect(m_trayWait, &QTimer::timeout, this, &MainWindow::pollTrayHost);
+
+    // picHook is the sink of the icon's messages: they live as long as it does.
+    // Choosing the card's notification brings the window up as the icon's Show does.
+    if (platform.notifier)
+        connect(platform.notifier, &DesktopNotifier::defaultActionInvoked, this, &MainWindow::RestoreFromTray);
+
+    if (platform.tray)
+        connect(platform.tray, &TrayIcon::mouseMessage, m_ui.picHook,
+                [this](int message) { picHookMouseDown(message); });
+
+    connectActions();
+    bringPanelToFront(Panel::Tarot);
+    layout()->activate();
+    centreOnScreen();
+}
+
+MainWindow::~MainWindow()
+{
+    // Whatever ends the window, no icon is left behind in the tray.
+    if (!m_unloaded && m_platform.tray && m_platform.tray->isPresent())
+        m_platform.tray->remove();
+}
+
+void MainWindow::connectActions()
+{
+    connect(m_ui.cmdCalculateMoonPhase, &QPushButton::clicked, this, &MainWindow::ShowAction);
+    connect(m_ui.mnuCalculateMoonPhase, &QAction::triggered, this, &MainWindow::ShowAction);
+    connect(m_ui.cmdExit, &QPushButton::clicked, this, &MainWindow::ExitQuestion);
+    connect(m_ui.mnuExit, &QAction::triggered, this, &MainWindow::ExitQuestion);
+    connect(m_ui.mnuExit1, &QAction::triggered, this, [this] { requestClose(CloseReason::Program); });
+    connect(m_ui.mnuPop, &QAction::triggered, this, &MainWindow::RestoreFromTray);
+    connect(m_ui.mnuSettings, &QAction::triggered, this, [this] { bringPanelToFront(Panel::Settings); });
+    connect(m_ui.mnuHistory, &QAction::triggered, this, &MainWindow::ShowHistory);
+    // Only the user's choice is stored: the load sets the tick without writing.
+    connect(m_ui.mnuNotify, &QAction::triggered, this,
+            [this](bool checked) { CardNotice::SetNotifyEnabled(m_store, checked); });
+
+    connect(m_ui.mnuOnline, &QAction::triggered, this, [this] { m_links.OpenHelpPage(); });
+    connect(m_ui.mnuVisit, &QAction::triggered, this, [this] { m_links.OpenHomePage(); });
+    connect(m_ui.mnuUpdate, &QAction::triggered, this, [this] { m_links.OpenDownloadPage(); });
+    connect(m_ui.mnuDonate, &QAction::triggered, this, [this] { m_links.OpenDonationPage(); });
+    connect(m_ui.Label61, &LinkLabel::activated, this, [this] { m_links.OpenHomePage(); });
+    connect(m_ui.Label19, &LinkLabel::activated, this, [this] { m_links.OpenCoBrandingPage(); });
+    connect(m_ui.mnuAbout, &QAction::triggered, this, [this] {
+        // No owner window: the box blocks the whole program until it is closed.
+        AboutBox about(m_links, nullptr);
+        about.exec();
+    });
+}
+
+void MainWindow::Load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+
+    m_reminder.CheckUpdateReminder();
+    // The session may have ended while the reminder's question was open.
+    if (m_unloaded)
+        return;
+
+    const SettingsControls &ui = m_ui.settings;
+    if (m_startup.StartupEntryExists(m_platform.appName)) {
+        ui.optRun->setChecked(true);
+        ui.chkSysTray->setChecked(m_store.ReadSetting(QStringLiteral("RunAtSysTray"),
+                                                      QStringLiteral("False")) == QLatin1String("True"));
+    } else {
+        ui.optDontRun->setChecked(true);
+    }
+
+    if (ui.chkSysTray->isChecked() && StartupRegistration::IsStartupStart(m_platform.arguments)) {
+        m_startsHidden = true;
+        // At log-in the tray host may come up after the programs it starts.
+        if (trayAvailable())
+            AddTrayIcon();
+        else
+            waitForTrayHost();
+    }
+
+    m_panel->FillLists();
+    m_cards.RunLoadCardStep();
+    m_panel->LoadSettings();
+    m_ui.mnuNotify->setChecked(CardNotice::NotifyEnabled(m_store));
+    m_timer1->start();
+}
+
+bool MainWindow::startsHidden() const
+{
+    return m_startsHidden;
+}
+
+void MainWindow::requestClose(CloseReason reason)
+{
+    if (m_unloaded)
+        return;
+    if (reason == CloseReason::UserCommand) {
+        bringPanelToFront(Panel::Tarot);
+        AddTrayIcon();
+        return;
+    }
+    m_closeReason = reason;
+    // Not spontaneous, so closeEvent() takes it for the program's own close.
+    close();
+    // A window that never had a native window may be closed without any close event;
+    // the program's close must save and unload all the same.
+    if (!m_unloaded) {
+        m_panel->SaveSettings();
+        bringPanelToFront(Panel::Tarot);
+        Unload();
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_unloaded) {
+        event->accept();
+        return;
+    }
+    // Only the window manager sends a spontaneous close: the user's close command.
+    const bool userCommand = event->spontaneous();
+    if (userCommand) {
+        AddTrayIcon();
+        event->ignore();
+    } else {
+        m_panel->SaveSettings();
+        event->accept();
+    }
+    bringPanelToFront(Panel::Tarot);
+    if (!userCommand)
+        Unload();
+}
+
+void MainWindow::Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    m_timer1->stop();
+    m_trayWait->stop();
+    m_panel->SaveSettings();
+    RemoveTrayIcon();
+    emit unloaded(m_closeReason);
+}
+
+void MainWindow::ExitQuestion()
+{
+    const bool yes = m_platform.dialogs.askYesNo(QStringLiteral(AUGURIX_TITLE),
+                                                 QStringLiteral("Are You Sure To Quit Augurix ?"),
+                                                 Dialogs::Icon::Exclamation);
+    // The session may have ended while the question was open.
+    if (m_unloaded)
+        return;
+    if (yes)
+        requestClose(CloseReason::Program);
+    else
+        ShowAction();
+}
+
+void MainWindow::ShowAction()
+{
+    if (!m_panel->CheckDate() || m_unloaded)
+        return;
+    m_panel->SaveSettings();
+    AddTrayIcon();
+    bringPanelToFront(Panel::Tarot);
+}
+
+void MainWindow::ShowHistory()
+{
+    if (m_unloaded)
+        return;
+    const std::optional<QByteArray> journal =
+        m_platform.journal ? m_platform.journal->contents() : std::optional<QByteArray>(QByteArray());
+    // Read afresh each time it opens, so a card drawn meanwhile is there.
+    if (m_history)
+        m_history->close();
+    m_history = new HistoryWindow(ReadPastCards(journal.value_or(QByteArray())), journal.has_value(), this);
+    m_history->setAttribute(Qt::WA_DeleteOnClose);
+    m_history->show();
+    m_history->raise();
+    m_history->activateWindow();
+}
+
+void MainWindow::putCard(CardIndex index)
+{
+    m_cardIndex = index;
+    showPictures();
+    m_ui.lblCardName->setText(QString::fromUtf8(CardName[index]));
+    m_ui.lblCardName->adjustSize();
+    m_ui.lblCardDesc->setText(QString::fromUtf8(CardDesc[index]));
+}
+
+void MainWindow::showPictures()
+{
+    if (!m_cardIndex)
+        return;
+    const QPixmap picture = CardImageList::Picture(*m_cardIndex + 1, devicePixelRatioF());
+    m_ui.picCard->setPixmap(picture);
+    m_ui.picCard2->setPixmap(picture);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_watchingScreen || !windowHandle())
+        return;
+    m_watchingScreen = true;
+    // Moved to a screen of another scale: the picture is decoded again for it.
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { showPictures(); });
+}
+
+void MainWindow::bringPanelToFront(Panel panel)
+{
+    QGroupBox *front = panel == Panel::Tarot ? m_ui.fraTarot : m_ui.fraSettings;
+    QGroupBox *back = panel == Panel::Tarot ? m_ui.fraSettings : m_ui.fraTarot;
+    // The panel behind is hidden as well, so Tab never wanders into controls nobody sees.
+    back->hide();
+    front->show();
+    front->raise();
+}
+
+void MainWindow::showWindowNormal()
+{
+    m_trayWait->stop();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace augurix

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "core/cards/CardNotice.h"
+#include "core/cards/CardOfTheDay.h"
+#include "core/cards/CardView.h"
+#include "core/cards/DailySchedule.h"
+#include "platform/widgets/TrayIcon.h"
+#include "core/settings/StartupRegistration.h"
+#include "widgets/window/MainWindowControls.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <optional>
+
+class QTimer;
+
+namespace augurix {
+
+struct Platform;
+class HistoryWindow;
+class Links;
+class SettingsPanel;
+class SettingsStore;
+class UpdateReminder;
+
+// frmMain: the card panel and the settings panel in one fixed-size window.
+class MainWindow : public QMainWindow, public CardView {
+    Q_OBJECT
+public:
+    enum class CloseReason {
+        UserCommand, // close box, system menu Close, Alt+F4: hides to the tray
+        Program,     // Exit answered Yes, Exit on the tray menu
+        SessionEnd,  // log-off, shutdown, SIGTERM/SIGINT: save and end promptly
+    };
+
+    // How long a start from the session waits for a tray host that comes up late.
+    static constexpr int kTrayWaitPollMs = 500;
+    static constexpr int kTrayWaitPolls = 20;
+
+    MainWindow(Platform &platform, SettingsStore &store, Links &links, UpdateReminder &reminder,
+               QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The load sequence. Runs once, before the start-up sequence shows the window.
+    void Load();
+    // True when the load sent the window straight to the tray (or is still waiting
+    // for a late tray host): the start-up sequence must not show it.
+    bool startsHidden() const;
+
+    // Closes the window for a reason other than the user's close command.
+    void requestClose(CloseReason reason);
+
+    // The icon procedures. Without a tray host, the window goes to the task bar
+    // minimised instead, so it can always be reached.
+    void AddTrayIcon();
+    void RemoveTrayIcon();
+    void RestoreFromTray();
+
+    // CardView
+    void putCard(CardIndex index) override;
+    void bringPanelToFront(Panel panel) override;
+    void showWindowNormal() override;
+
+signals:
+    // Emitted at the end of the unload, after the settings were saved and the icon
+    // removed. The application shows the support screen (Program) or ends (SessionEnd).
+    void unloaded(augurix::MainWindow::CloseReason reason);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void connectActions();
+    void ExitQuestion();
+    void ShowAction();
+    void ShowHistory();
+    void Unload();
+    void picHookMouseDown(int message);
+    void waitForTrayHost();
+    void pollTrayHost();
+    void keepReachable();
+    bool trayAvailable() const;
+    void centreOnScreen();
+    void showPictures();
+
+    Platform &m_platform;
+    SettingsStore &m_store;
+    Links &m_links;
+    UpdateReminder &m_reminder;
+    MainWindowControls m_ui;
+    StartupRegistration m_startup;
+    SettingsPanel *m_panel = nullptr;
+    CardNotice m_notice;
+    CardOfTheDay m_cards;
+    DailySchedule m_schedule;
+    QPointer<HistoryWindow> m_history;
+    QTimer *m_timer1 = nullptr;
+    QTimer *m_trayWait = nullptr;
+    int m_trayWaitPolls = 0;
+    TrayIcon::Record m_trayRecord;
+    std::optional<CardIndex> m_cardIndex;
+    CloseReason m_closeReason = CloseReason::Program;
+    bool m_programClose = false;
+    bool m_loaded = false;
+    bool m_unloaded = false;
+    bool m_startsHidden = false;
+    bool m_watchingScreen = false;
+};
+
+} // namespace augurix
