@@ -1,5 +1,7 @@
 #include "platform/linux-widgets/DbusDesktopNotifier.h"
 
+#include "core/app/AppInfo.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -82,7 +84,7 @@ void DbusDesktopNotifier::notify(const DesktopNotice &notice)
         hints.insert(QStringLiteral("image-data"), QVariant::fromValue(ImageData{picture}));
 
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-    call << QStringLiteral("KV Free Augurix") << 0u << QGuiApplication::desktopFileName() << notice.summary
+    call << QStringLiteral(AUGURIX_TITLE) << 0u << QGuiApplication::desktopFileName() << notice.summary
          << notice.body << QStringList{kDefaultAction, QStringLiteral("Show")} << hints << -1;
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *answered) {

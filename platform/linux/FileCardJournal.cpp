@@ -1,5 +1,7 @@
 #include "platform/linux/FileCardJournal.h"
 
+#include "core/app/AppInfo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,7 +70,7 @@ bool FileCardJournal::append(const QByteArray &line)
     }
     if (!written && !m_warned) {
         m_warned = true;
-        std::fprintf(stderr, "KV Free Augurix: cannot record the card of the day in %s (%s); the program goes on "
+        std::fprintf(stderr, AUGURIX_TITLE ": cannot record the card of the day in %s (%s); the program goes on "
                              "without the journal of past cards.\n",
                      qPrintable(QDir::toNativeSeparators(m_path)), std::strerror(error));
     }

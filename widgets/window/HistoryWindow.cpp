@@ -1,5 +1,7 @@
 #include "widgets/window/HistoryWindow.h"
 
+#include "core/app/AppInfo.h"
+
 #include "widgets/controls/ProgramIcon.h"
 #include "widgets/window/CardImageList.h"
 #include "widgets/window/RectShape.h"
@@ -58,7 +60,7 @@ HistoryWindow::HistoryWindow(const PastCards &past, bool readable, QWidget *pare
       m_cards(past.cards)
 {
     setObjectName(QStringLiteral("frmHistory"));
-    setWindowTitle(QStringLiteral("KV Free Augurix - History"));
+    setWindowTitle(QStringLiteral(AUGURIX_TITLE " - History"));
     setWindowIcon(ProgramIcon());
     setFont(VerdanaFont(8.25));
     setAutoFillBackground(true);
