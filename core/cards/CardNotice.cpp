@@ -12,12 +12,12 @@ void CardNotice::Announce(CardIndex index)
 
 bool CardNotice::NotifyEnabled(const SettingsStore &store)
 {
-    return store.ReadSetting(QLatin1String(kNotifyKey)) != QLatin1String("False");
+    return store.ReadTruth(Entry::Notify);
 }
 
 void CardNotice::SetNotifyEnabled(SettingsStore &store, bool enabled)
 {
-    store.WriteSetting(QLatin1String(kNotifyKey), TruthText(enabled));
+    store.WriteSetting(Entry::Notify, TruthText(enabled));
 }
 
 DesktopNotice CardNotice::NoticeFor(CardIndex index)

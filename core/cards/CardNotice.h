@@ -10,14 +10,12 @@ class SettingsStore;
 // The card of the day as a desktop notification, sent at the display moment that drew it.
 class CardNotice {
 public:
-    // "True" or "False"; a missing or unreadable value counts as True.
-    static constexpr auto kNotifyKey = "Notify";
-
     CardNotice(SettingsStore &store, DesktopNotifier *notifier) : m_store(store), m_notifier(notifier) {}
 
     // Sends the card's notice unless the user turned notifications off.
     void Announce(CardIndex index);
 
+    // The entry "Notify" (Entry::Notify): on unless it reads "False".
     static bool NotifyEnabled(const SettingsStore &store);
     static void SetNotifyEnabled(SettingsStore &store, bool enabled);
 

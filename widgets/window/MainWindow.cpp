@@ -131,8 +131,7 @@ void MainWindow::Load()
     const SettingsControls &ui = m_ui.settings;
     if (m_startup.StartupEntryExists(m_platform.appName)) {
         ui.optRun->setChecked(true);
-        ui.chkSysTray->setChecked(m_store.ReadSetting(QStringLiteral("RunAtSysTray"),
-                                                      QStringLiteral("False")) == QLatin1String("True"));
+        ui.chkSysTray->setChecked(m_store.ReadTruth(Entry::RunAtSysTray));
     } else {
         ui.optDontRun->setChecked(true);
     }
