@@ -13,6 +13,7 @@ class Dialogs;
 class Browser;
 class InstanceGuard;
 class TrayIcon;
+class WindowSystem;
 class CardJournal;
 class DesktopNotifier;
 
@@ -30,6 +31,7 @@ struct Platform {
     QString appName;          // the executable's base name: keys the store and the autostart entry
     QString programPath;      // the executable's absolute path
     QStringList arguments;    // the command line without the program itself
+    WindowSystem *windowSystem = nullptr; // none: one that restores a minimised window (X11)
     CardJournal *journal = nullptr;       // the past cards; none: nothing is recorded
     DesktopNotifier *notifier = nullptr;  // lives in the widgets layer; none: nothing is sent
 };

@@ -13,6 +13,7 @@
 #include "platform/fake/FakeRandom.h"
 #include "platform/fake/FakeSettingsBackend.h"
 #include "platform/fake/FakeTrayIcon.h"
+#include "platform/fake/FakeWindowSystem.h"
 #include "core/settings/DateText.h"
 #include "core/settings/SettingsStore.h"
 #include "widgets/window/MainWindow.h"
@@ -37,6 +38,7 @@ struct WindowRig {
     FakeBrowser browser;
     FakeInstanceGuard instance;
     FakeTrayIcon tray;
+    FakeWindowSystem windowSystem;
     FakeCardJournal journal;
     FakeDesktopNotifier notifier;
     Platform platform{clock,
@@ -50,6 +52,7 @@ struct WindowRig {
                       QStringLiteral("KVFreeAugurix"),
                       QString::fromLatin1(kProgram),
                       {},
+                      &windowSystem,
                       &journal,
                       &notifier};
     SettingsStore store{settings};

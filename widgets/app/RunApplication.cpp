@@ -11,6 +11,7 @@
 #include "platform/linux/LockFileInstanceGuard.h"
 #include "platform/linux-widgets/QtDialogs.h"
 #include "platform/linux-widgets/QtTrayIcon.h"
+#include "platform/linux-widgets/QtWindowSystem.h"
 #include "platform/linux/StdRandom.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/TerminationSignals.h"
@@ -37,6 +38,7 @@ struct DesktopServices {
     XdgBrowser browser;
     LockFileInstanceGuard instance;
     QtTrayIcon tray;
+    QtWindowSystem windowSystem;
     FileCardJournal journal;
     DbusDesktopNotifier notifier;
 };
@@ -76,6 +78,7 @@ int RunApplication(int &argc, char **argv)
                       appName,
                       programPath,
                       WindowArguments(QApplication::arguments()),
+                      &services.windowSystem,
                       &services.journal,
                       &services.notifier};
 
