@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "core/app/AppInfo.h"
+#include "core/settings/SettingsStore.h"
 
 #include <algorithm>
 
@@ -37,6 +38,17 @@ QString QtOptionName(const QString &argument)
     return name.section(QLatin1Char('='), 0, 0);
 }
 
+const QString kHistoryOption = QStringLiteral("--history");
+
+// The N of "--history N": a whole number from 1 up.
+std::optional<int> HistoryCount(const QString &text)
+{
+    int count = 0;
+    if (!ParseWholeNumber(text, count) || count < 1)
+        return std::nullopt;
+    return count;
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(const QStringList &arguments, const QString &programName)
@@ -44,6 +56,8 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
     bool help = false;
     bool version = false;
     bool today = false;
+    bool history = false;
+    std::optional<int> historyCount;
     bool platformGiven = false;
     // The autostart entry's marker counts wherever it stands, even inside a longer word.
     const bool startup = std::any_of(arguments.cbegin(), arguments.cend(), [](const QString &argument) {
@@ -60,6 +74,19 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
             version = true;
         } else if (argument == QStringLiteral("--today")) {
             today = true;
+        } else if (argument == kHistoryOption || argument.startsWith(kHistoryOption + QLatin1Char('='))) {
+            history = true;
+            QString count = argument.mid(kHistoryOption.size() + 1);
+            const bool countFollows = i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(QLatin1Char('-')) &&
+                                      !arguments.at(i + 1).startsWith(QLatin1Char('/'));
+            if (argument == kHistoryOption && countFollows)
+                count = arguments.at(++i);
+            if (argument != kHistoryOption || countFollows) {
+                historyCount = HistoryCount(count);
+                if (!historyCount)
+                    return UsageError(programName,
+                                      QStringLiteral("'%1' is not a number of cards for --history").arg(count));
+            }
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             const QString name = QtOptionName(argument);
             if (kQtFlags.contains(name))
@@ -89,27 +116,36 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
     } else if (version) {
         result.action = CommandLine::Action::Version;
         result.text = VersionText();
+    } else if (today && history) {
+        return UsageError(programName, QStringLiteral("--today and --history cannot be used together"));
     } else if (today) {
         result.action = CommandLine::Action::Today;
+    } else if (history) {
+        result.action = CommandLine::Action::History;
+        result.historyCount = historyCount;
     }
     return result;
 }
 
 QString UsageText(const QString &programName)
 {
-    return QStringLiteral("Usage: %1 [--today | --help | --version] [/STARTUP]\n"
+    return QStringLiteral("Usage: %1 [--today | --history [N] | --help | --version] [/STARTUP]\n"
                           "Try '%1 --help' for more information.\n")
         .arg(programName);
 }
 
 QString HelpText(const QString &programName)
 {
-    return QStringLiteral("Usage: %1 [--today | --help | --version] [/STARTUP]\n"
+    return QStringLiteral("Usage: %1 [--today | --history [N] | --help | --version] [/STARTUP]\n"
                           "Shows a tarot card of the day: once a day, at the time you choose, a new card\n"
                           "with its reading.\n"
                           "\n"
                           "  --today     print the current card's name and reading, then exit;\n"
                           "              needs no display, draws nothing and changes nothing\n"
+                          "  --history [N]\n"
+                          "              print the last N cards of the day (all when N is not given),\n"
+                          "              newest first, one \"YYYY-MM-DD  Card name\" a line, then exit;\n"
+                          "              needs no display and changes nothing\n"
                           "  -h, --help  print this help, then exit\n"
                           "  --version   print the version, then exit\n"
                           "  /STARTUP    a start from the session's autostart entry: with \"Start at\n"
@@ -117,7 +153,8 @@ QString HelpText(const QString &programName)
                           "\n"
                           "Qt's own options (-platform, -style, -reverse and the like) are passed on to Qt.\n"
                           "\n"
-                          "Exit status: 0 on success, 1 when --today finds no card or there is no display,\n"
+                          "Exit status: 0 on success, 1 when --today finds no card, the journal of past cards\n"
+                          "cannot be read or there is no display,\n"
                           "2 for a command line that cannot be understood.\n")
         .arg(programName);
 }

@@ -10,7 +10,7 @@ namespace augurix {
 
 // What the command line asks for. Everything but Run ends before any window exists.
 struct CommandLine {
-    enum class Action { Run, Help, Version, Today, UsageError };
+    enum class Action { Run, Help, Version, Today, History, UsageError };
 
     Action action = Action::Run;
     // "/STARTUP" somewhere on the line, in any case: a start from the autostart entry.
@@ -21,6 +21,8 @@ struct CommandLine {
     QString text;
     // Help, Version, UsageError: the status to exit with.
     int exitStatus = 0;
+    // History: how many of the last cards to print; all when not given.
+    std::optional<int> historyCount;
 };
 
 // `arguments` excludes the program itself; `programName` is used in the texts.

@@ -1,7 +1,9 @@
 #include "cli/EarlyCommands.h"
 
 #include "cli/CommandLine.h"
+#include "cli/PastCardsCommand.h"
 #include "cli/TodayCard.h"
+#include "platform/linux/FileCardJournal.h"
 #include "platform/linux/ReadOnlySettingsFile.h"
 
 #include <QCoreApplication>
@@ -32,6 +34,17 @@ int PrintToday(int argc, char **argv)
     return output.exitStatus;
 }
 
+int PrintPastCards(int argc, char **argv, std::optional<int> count)
+{
+    QCoreApplication core(argc, argv);
+    const QString appName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const FileCardJournal journal(appName);
+    const CommandOutput output = PastCardsCommand(journal, count);
+    Print(stdout, output.out);
+    Print(stderr, output.err);
+    return output.exitStatus;
+}
+
 } // namespace
 
 std::optional<int> RunEarlyCommands(int argc, char **argv)
@@ -53,6 +66,8 @@ std::optional<int> RunEarlyCommands(int argc, char **argv)
         return line.exitStatus;
     case CommandLine::Action::Today:
         return PrintToday(argc, argv);
+    case CommandLine::Action::History:
+        return PrintPastCards(argc, argv, line.historyCount);
     case CommandLine::Action::Run:
         break;
     }

@@ -14,6 +14,8 @@ class Browser;
 class InstanceGuard;
 class TrayIcon;
 class WindowSystem;
+class CardJournal;
+class DesktopNotifier;
 
 // Everything the program reaches outside its own process. main() wires the real
 // backends; tests wire the fakes.
@@ -30,6 +32,8 @@ struct Platform {
     QString programPath;      // the executable's absolute path
     QStringList arguments;    // the command line without the program itself
     WindowSystem *windowSystem = nullptr; // none: one that restores a minimised window (X11)
+    CardJournal *journal = nullptr;       // the past cards; none: nothing is recorded
+    DesktopNotifier *notifier = nullptr;  // lives in the widgets layer; none: nothing is sent
 };
 
 } // namespace augurix

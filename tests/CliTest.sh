@@ -9,10 +9,12 @@ version=${3:-}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/config XDG_RUNTIME_DIR=$scratch/runtime LC_ALL=C.UTF-8
+export XDG_DATA_HOME=$scratch/data
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 settings_dir=$XDG_CONFIG_HOME/KVFreeAugurix
 settings_file=$settings_dir/KVFreeAugurix.conf
+journal=$XDG_DATA_HOME/KVFreeAugurix/history.txt
 
 fail() { echo "FAIL: $*" >&2; echo "--- stdout:" >&2; cat "$scratch/out" >&2; echo "--- stderr:" >&2; cat "$scratch/err" >&2; exit 1; }
 
@@ -95,6 +97,40 @@ unreachable-display)
     expect_status 1; expect_empty out; expect_lines err 1
     expect_err '":97531"'; expect_err "--today"
     expect_no_settings ;;
+history-list)
+    mkdir -p "$(dirname "$journal")"
+    printf '2026-12-11 54\n2026-12-12 00\nhand-edited\n2026-12-13 77\n2026-12-14 0' >"$journal"
+    cp "$journal" "$scratch/before.journal"
+    run_headless --history
+    expect_status 0; expect_lines out 3; expect_lines err 1
+    [ "$(head -n1 "$scratch/out" | cut -c1-12)" = "2026-12-13  " ] || fail "the newest card is not first"
+    [ "$(tail -n1 "$scratch/out")" = "2026-12-11  Ten of Pentacles" ] || fail "the oldest card is not last"
+    expect_err "2 lines of $journal could not be read and were skipped"
+    run_headless --history 2 /STARTUP
+    expect_status 0; expect_lines out 2
+    [ "$(sed -n 2p "$scratch/out" | cut -c1-12)" = "2026-12-12  " ] || fail "--history 2 is not the last two"
+    cmp -s "$journal" "$scratch/before.journal" || fail "the journal changed"
+    expect_no_settings ;;
+history-empty)
+    run_headless --history
+    expect_status 0; expect_empty out; expect_lines err 1
+    expect_err "No card has been recorded yet"
+    [ ! -e "$XDG_DATA_HOME/KVFreeAugurix" ] || fail "the journal's folder was created"
+    expect_no_settings ;;
+history-bad-count)
+    for bad in 0 ten -3 ""; do
+        run_headless --history "$bad"
+        expect_status 2; expect_empty out
+        expect_err "Usage: KVFreeAugurix"
+    done
+    run_headless --history=0
+    expect_status 2; expect_err "'0' is not a number of cards for --history"
+    expect_no_settings ;;
+history-unreadable)
+    mkdir -p "$journal"
+    run_headless --history
+    expect_status 1; expect_empty out; expect_lines err 1
+    expect_err "could not be read" ;;
 *)
     echo "unknown case $case_name" >&2; exit 2 ;;
 esac

@@ -49,6 +49,25 @@ private slots:
         QTest::newRow("today from the autostart entry")
             << QStringList{"--today", "/STARTUP"} << Action::Today << true << 0 << QString();
 
+        QTest::newRow("history, all") << QStringList{"--history"} << Action::History << false << 0 << QString();
+        QTest::newRow("history with a count")
+            << QStringList{"--history", "7"} << Action::History << false << 0 << QString();
+        QTest::newRow("history, count joined")
+            << QStringList{"--history=12"} << Action::History << false << 0 << QString();
+        QTest::newRow("history before the marker")
+            << QStringList{"--history", "/STARTUP"} << Action::History << true << 0 << QString();
+        QTest::newRow("history, count of 0") << QStringList{"--history", "0"} << Action::UsageError << false << 2
+                                             << QString("'0' is not a number of cards for --history");
+        QTest::newRow("history, word for a count") << QStringList{"--history", "ten"} << Action::UsageError
+                                                   << false << 2 << QString("'ten' is not a number");
+        QTest::newRow("history, empty joined count")
+            << QStringList{"--history="} << Action::UsageError << false << 2 << QString("'' is not a number");
+        QTest::newRow("history, negative count")
+            << QStringList{"--history", "-3"} << Action::UsageError << false << 2 << QString("unknown option '-3'");
+        QTest::newRow("history, count too large") << QStringList{"--history", "99999999999"}
+                                                  << Action::UsageError << false << 2 << QString("'99999999999'");
+        QTest::newRow("history and today") << QStringList{"--today", "--history"} << Action::UsageError << false
+                                           << 2 << QString("cannot be used together");
         QTest::newRow("unknown long option") << QStringList{"--bogus"} << Action::UsageError << false << 2
                                              << QString("unknown option '--bogus'");
         QTest::newRow("unknown option beside help") << QStringList{"--help", "-x"} << Action::UsageError
@@ -80,10 +99,28 @@ private slots:
             QVERIFY(line.text.startsWith(QStringLiteral("Prog: ")));
             QVERIFY(line.text.contains(UsageText(QStringLiteral("Prog"))));
         }
-        if (action == Action::Run || action == Action::Today)
+        if (action == Action::Run || action == Action::Today || action == Action::History)
             QVERIFY(line.text.isEmpty());
         else
             QVERIFY(line.text.endsWith(QLatin1Char('\n')));
+    }
+
+    void historyCount_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("count"); // -1: all
+        QTest::newRow("none") << QStringList{"--history"} << -1;
+        QTest::newRow("separate") << QStringList{"--history", "7"} << 7;
+        QTest::newRow("joined") << QStringList{"--history=12"} << 12;
+        QTest::newRow("marker after") << QStringList{"--history", "/STARTUP"} << -1;
+    }
+    void historyCount()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, count);
+        const CommandLine line = ParseCommandLine(arguments, QStringLiteral("Prog"));
+        QCOMPARE(line.action, Action::History);
+        QCOMPARE(line.historyCount.value_or(-1), count);
     }
 
     void platformOnTheLineCountsAsADisplay()

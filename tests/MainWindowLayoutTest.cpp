@@ -368,7 +368,8 @@ private slots:
         QTest::addColumn<QStringList>("items"); // objectName:caption, in order
         QTest::newRow("mnuFile") << QStringList{"mnuCalculateMoonPhase:&Show Augurix",
                                                 "mnuSep1:", "mnuExit:E&xit"};
-        QTest::newRow("mnuTools") << QStringList{"mnuSettings:&Settings"};
+        QTest::newRow("mnuTools") << QStringList{"mnuSettings:&Settings", "mnuHistory:&History",
+                                                 "mnuNotify:&Notify at Display Time"};
         QTest::newRow("mnuHelp") << QStringList{"mnuOnline:&Online Help",
                                                 "mnuVisit:&Visit Us Online",
                                                 "mnuHelp1:",

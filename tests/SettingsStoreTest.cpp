@@ -133,6 +133,10 @@ private slots:
         QTest::newRow("autorun -1") << "AutorunStartUp" << "-1" << -1 << true;
         QTest::newRow("autorun 0") << "AutorunStartUp" << "0" << -1 << false;
         QTest::newRow("autorun yes") << "AutorunStartUp" << "yes" << -1 << false;
+        QTest::newRow("notify missing") << "Notify" << "<missing>" << -1 << true;
+        QTest::newRow("notify False") << "Notify" << "False" << -1 << false;
+        QTest::newRow("notify True") << "Notify" << "True" << -1 << true;
+        QTest::newRow("notify unreadable") << "Notify" << "0" << -1 << true;
     }
     void entriesReadAsTheirFormSays()
     {
@@ -143,7 +147,7 @@ private slots:
         const std::map<QString, Setting> entries{
             {"Hour", Entry::Hour},       {"Minute", Entry::Minute},         {"Second", Entry::Second},
             {"Card", Entry::Card},       {"SystemTray", Entry::SystemTray}, {"RunAtSysTray", Entry::RunAtSysTray},
-            {"AutorunStartUp", Entry::AutorunStartUp}};
+            {"AutorunStartUp", Entry::AutorunStartUp}, {"Notify", Entry::Notify}};
         const Setting &entry = entries.at(key);
         QCOMPARE(QString(entry.key), key);
         FakeSettingsBackend backend;

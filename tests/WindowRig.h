@@ -5,7 +5,9 @@
 #include "platform/Platform.h"
 #include "platform/fake/FakeAutostartEntry.h"
 #include "platform/fake/FakeBrowser.h"
+#include "platform/fake/FakeCardJournal.h"
 #include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeDesktopNotifier.h"
 #include "platform/fake/FakeDialogs.h"
 #include "platform/fake/FakeInstanceGuard.h"
 #include "platform/fake/FakeRandom.h"
@@ -37,6 +39,8 @@ struct WindowRig {
     FakeInstanceGuard instance;
     FakeTrayIcon tray;
     FakeWindowSystem windowSystem;
+    FakeCardJournal journal;
+    FakeDesktopNotifier notifier;
     Platform platform{clock,
                       settings,
                       random,
@@ -48,7 +52,9 @@ struct WindowRig {
                       QStringLiteral("KVFreeAugurix"),
                       QString::fromLatin1(kProgram),
                       {},
-                      &windowSystem};
+                      &windowSystem,
+                      &journal,
+                      &notifier};
     SettingsStore store{settings};
     Links links{browser};
     UpdateReminder reminder{store, clock, dialogs, links, true};

@@ -21,6 +21,8 @@ packages=(
   qt6ct
   # packaging checks: the files, what a distribution's reviewer runs, the binaries' hardening
   desktop-file-utils appstream dpkg-dev file man-db lintian devscripts binutils
+  # end-to-end: a stub notification service (Debian's python3) and an immutable folder
+  python3 e2fsprogs
 )
 
 export DEBIAN_FRONTEND=noninteractive

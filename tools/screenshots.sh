@@ -5,6 +5,7 @@
 #                                                  (qt6ct's "darker" colour scheme)
 #   screenshot-support-dark.png                    the support screen under the same palette
 #   screenshot-scale-1.5.png                       the settings panel at QT_SCALE_FACTOR=1.5
+#   screenshot-history.png                         Tools -> History over a journal of a few days
 #   tools/screenshots.sh [path/to/KVFreeAugurix] [output folder, default docs]
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -80,5 +81,26 @@ sleep 1
 shoot "$support" screenshot-support-dark.png
 kill -TERM "$APP_PID"
 wait_exit "$APP_PID" 10
+
+# Tools -> History over the last days, opened from the keyboard.
+fresh=$((fresh + 1))
+export XDG_CONFIG_HOME="$E2E_TMP/run-$fresh" XDG_DATA_HOME="$E2E_TMP/data-$fresh"
+journal=$XDG_DATA_HOME/KVFreeAugurix/history.txt
+mkdir -p "$XDG_CONFIG_HOME" "$(dirname "$journal")"
+days=(29 3 71 16 54 40 8 62 21 35 12)
+for i in "${!days[@]}"; do
+    printf '%s %02d\n' "$(date -d "$((${#days[@]} - i)) days ago" +%F)" "${days[i]}"
+done >"$journal"
+start_app "$program"
+win=$(wait_window "KV Free Augurix v1.0") || exit 1
+xdotool windowactivate --sync "$win" 2>/dev/null
+sleep 0.5
+xdotool key alt+t && sleep 0.3 && xdotool key h
+history=$(wait_window "KV Free Augurix - History") || { log "no History window"; exit 1; }
+xdotool key Down
+sleep 1
+shoot "$history" screenshot-history.png
+kill -TERM "$APP_PID"
+wait_exit "$APP_PID" 10
 log "written to $out: screenshot-settings.png screenshot-card.png screenshot-scale-1.5.png" \
-    "screenshot-dark.png screenshot-support-dark.png"
+    "screenshot-dark.png screenshot-support-dark.png screenshot-history.png"

@@ -1,6 +1,7 @@
 #include "core/cards/CardOfTheDay.h"
 
 #include "core/cards/CardView.h"
+#include "core/cards/PastCards.h"
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
 #include "core/settings/DateText.h"
@@ -22,8 +23,9 @@ bool IsHourEntry(const QString &text)
 
 } // namespace
 
-CardOfTheDay::CardOfTheDay(SettingsStore &store, RandomSource &random, Clock &clock, CardView &view)
-    : m_store(store), m_random(random), m_clock(clock), m_view(view)
+CardOfTheDay::CardOfTheDay(SettingsStore &store, RandomSource &random, Clock &clock, CardView &view,
+                           CardJournal *journal)
+    : m_store(store), m_random(random), m_clock(clock), m_view(view), m_journal(journal)
 {
 }
 
@@ -34,10 +36,18 @@ CardIndex CardOfTheDay::DrawIndex(double r)
     return static_cast<CardIndex>(std::clamp(index, 0, kCardCount - 1));
 }
 
-void CardOfTheDay::LoadCards()
+CardIndex CardOfTheDay::LoadCards(const QDate &day)
 {
     // The name and reading tables are constant data, so there is nothing to fill.
-    ShowCard(DrawIndex(m_random.next()));
+    const CardIndex index = DrawIndex(m_random.next());
+    ShowCard(index);
+    RecordPastCard(m_journal, {day, index});
+    return index;
+}
+
+CardIndex CardOfTheDay::LoadCards()
+{
+    return LoadCards(m_clock.now().date());
 }
 
 void CardOfTheDay::ShowCard(CardIndex index)

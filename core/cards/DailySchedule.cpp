@@ -1,5 +1,6 @@
 #include "core/cards/DailySchedule.h"
 
+#include "core/cards/CardNotice.h"
 #include "core/cards/CardOfTheDay.h"
 #include "core/cards/CardView.h"
 #include "platform/Clock.h"
@@ -25,8 +26,9 @@ bool inWrappedRange(int from, int to, int target)
 
 } // namespace
 
-DailySchedule::DailySchedule(SettingsStore &store, Clock &clock, CardOfTheDay &cards, CardView &view)
-    : m_store(store), m_clock(clock), m_cards(cards), m_view(view)
+DailySchedule::DailySchedule(SettingsStore &store, Clock &clock, CardOfTheDay &cards, CardView &view,
+                             CardNotice *notice)
+    : m_store(store), m_clock(clock), m_cards(cards), m_view(view), m_notice(notice)
 {
 }
 
@@ -85,11 +87,14 @@ void DailySchedule::Tick()
 
     const QDate today = *moment;
     const auto due = DateFromText(m_store.ReadSetting(Entry::Date), today);
+    std::optional<CardIndex> drawn;
     if (IsDrawDue(due, today)) {
         m_store.WriteSetting(Entry::Date, DateToText(today.addDays(1)));
-        m_cards.LoadCards();
+        drawn = m_cards.LoadCards(today);
     }
     m_view.showWindowNormal();
+    if (drawn && m_notice)
+        m_notice->Announce(*drawn);
 }
 
 } // namespace augurix

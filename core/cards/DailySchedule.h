@@ -6,6 +6,7 @@
 
 namespace augurix {
 
+class CardNotice;
 class CardOfTheDay;
 class CardView;
 class Clock;
@@ -18,7 +19,9 @@ public:
     // Ticks further apart than this are a sleep or a clock change, not timer jitter.
     static constexpr qint64 kMaxTickGapMs = 3000;
 
-    DailySchedule(SettingsStore &store, Clock &clock, CardOfTheDay &cards, CardView &view);
+    // A card drawn at a display moment is announced through `notice`, when there is one.
+    DailySchedule(SettingsStore &store, Clock &clock, CardOfTheDay &cards, CardView &view,
+                  CardNotice *notice = nullptr);
 
     void Tick();
 
@@ -39,6 +42,7 @@ private:
     Clock &m_clock;
     CardOfTheDay &m_cards;
     CardView &m_view;
+    CardNotice *m_notice;
     std::optional<QDateTime> m_previousTick;
 };
 

@@ -12,6 +12,7 @@ struct Setting {
         Truth,        // "True" exactly; anything else is false
         LenientTruth, // "True"/"False" in any case, or a number where 0 is false
         Date,         // ISO 8601; the locale's short form of older versions is still read
+        UnlessFalse,  // true unless it reads "False" exactly: a missing or unreadable value is true
     };
 
     QLatin1String key;
@@ -41,6 +42,10 @@ inline constexpr Setting AutorunStartUp{QLatin1String("AutorunStartUp"), QLatin1
                                         Setting::Form::LenientTruth};
 // The day the update reminder last asked (or was armed).
 inline constexpr Setting Duration{QLatin1String("Duration"), QLatin1String(""), Setting::Form::Date, 0, 0, true};
+
+// "Notify at Display Time": the card drawn at the display time as a desktop notification.
+// Older versions ignore it.
+inline constexpr Setting Notify{QLatin1String("Notify"), QLatin1String("True"), Setting::Form::UnlessFalse};
 
 } // namespace Entry
 

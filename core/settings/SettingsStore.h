@@ -29,7 +29,7 @@ public:
     bool WriteSetting(const Setting &setting, const QString &value);
     // A Number entry within its range; nothing when missing, malformed or out of range.
     std::optional<int> ReadNumber(const Setting &setting) const;
-    // A Truth or LenientTruth entry as its form reads it.
+    // A Truth, LenientTruth or UnlessFalse entry as its form reads it.
     bool ReadTruth(const Setting &setting) const;
 
     static QString ScrambleText(const QString &text);

@@ -6,6 +6,8 @@
 #include "widgets/app/WindowSystemGuard.h"
 #include "widgets/controls/ProgramIcon.h"
 #include "platform/Platform.h"
+#include "platform/linux-widgets/DbusDesktopNotifier.h"
+#include "platform/linux/FileCardJournal.h"
 #include "platform/linux/IniSettingsBackend.h"
 #include "platform/linux/LockFileInstanceGuard.h"
 #include "platform/linux-widgets/QtDialogs.h"
@@ -28,7 +30,7 @@ namespace {
 // The desktop's own services, alive for the whole run.
 struct DesktopServices {
     explicit DesktopServices(const QString &appName)
-        : settings(appName), autostart(QStringLiteral(AUGURIX_APP_ID)), instance(appName)
+        : settings(appName), autostart(QStringLiteral(AUGURIX_APP_ID)), instance(appName), journal(appName)
     {
     }
 
@@ -41,6 +43,8 @@ struct DesktopServices {
     LockFileInstanceGuard instance;
     QtTrayIcon tray;
     QtWindowSystem windowSystem;
+    FileCardJournal journal;
+    DbusDesktopNotifier notifier;
 };
 
 // The command line without the program itself, as the main window reads it ("/STARTUP").
@@ -78,7 +82,9 @@ int RunApplication(int &argc, char **argv)
                       appName,
                       programPath,
                       WindowArguments(QApplication::arguments()),
-                      &services.windowSystem};
+                      &services.windowSystem,
+                      &services.journal,
+                      &services.notifier};
 
     Application app(platform, build::kUpdateReminder);
     TerminationSignals termination;

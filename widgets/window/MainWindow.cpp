@@ -5,6 +5,7 @@
 #include "core/app/UpdateReminder.h"
 #include "widgets/links/AboutBox.h"
 #include "core/links/Links.h"
+#include "platform/CardJournal.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/WindowSystem.h"
@@ -12,6 +13,7 @@
 #include "core/settings/SettingsStore.h"
 #include "widgets/controls/AccessibleNames.h"
 #include "widgets/window/CardImageList.h"
+#include "widgets/window/HistoryWindow.h"
 #include "widgets/controls/LinkLabel.h"
 
 #include <QAction>
@@ -32,8 +34,9 @@ MainWindow::MainWindow(Platform &platform, SettingsStore &store, Links &links, U
     : QMainWindow(parent,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_platform(platform), m_store(store), m_links(links), m_reminder(reminder),
-      m_startup(platform.autostart, platform.dialogs), m_cards(store, platform.random, platform.clock, *this),
-      m_schedule(store, platform.clock, m_cards, *this)
+      m_startup(platform.autostart, platform.dialogs), m_notice(store, platform.notifier),
+      m_cards(store, platform.random, platform.clock, *this, platform.journal),
+      m_schedule(store, platform.clock, m_cards, *this, &m_notice)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral(AUGURIX_WINDOW_TITLE));
@@ -68,6 +71,10 @@ MainWindow::MainWindow(Platform &platform, SettingsStore &store, Links &links, U
     connect(m_trayWait, &QTimer::timeout, this, &MainWindow::pollTrayHost);
 
     // picHook is the sink of the icon's messages: they live as long as it does.
+    // Choosing the card's notification brings the window up as the icon's Show does.
+    if (platform.notifier)
+        connect(platform.notifier, &DesktopNotifier::defaultActionInvoked, this, &MainWindow::RestoreFromTray);
+
     if (platform.tray)
         connect(platform.tray, &TrayIcon::mouseMessage, m_ui.picHook,
                 [this](int message) { picHookMouseDown(message); });
@@ -94,6 +101,10 @@ void MainWindow::connectActions()
     connect(m_ui.mnuExit1, &QAction::triggered, this, [this] { requestClose(CloseReason::Program); });
     connect(m_ui.mnuPop, &QAction::triggered, this, &MainWindow::RestoreFromTray);
     connect(m_ui.mnuSettings, &QAction::triggered, this, [this] { bringPanelToFront(Panel::Settings); });
+    connect(m_ui.mnuHistory, &QAction::triggered, this, &MainWindow::ShowHistory);
+    // Only the user's choice is stored: the load sets the tick without writing.
+    connect(m_ui.mnuNotify, &QAction::triggered, this,
+            [this](bool checked) { CardNotice::SetNotifyEnabled(m_store, checked); });
 
     connect(m_ui.mnuOnline, &QAction::triggered, this, [this] { m_links.OpenHelpPage(); });
     connect(m_ui.mnuVisit, &QAction::triggered, this, [this] { m_links.OpenHomePage(); });
@@ -139,6 +150,7 @@ void MainWindow::Load()
     m_panel->FillLists();
     m_cards.RunLoadCardStep();
     m_panel->LoadSettings();
+    m_ui.mnuNotify->setChecked(CardNotice::NotifyEnabled(m_store));
     m_timer1->start();
 }
 
@@ -221,6 +233,22 @@ void MainWindow::ShowAction()
     m_panel->SaveSettings();
     AddTrayIcon();
     bringPanelToFront(Panel::Tarot);
+}
+
+void MainWindow::ShowHistory()
+{
+    if (m_unloaded)
+        return;
+    const std::optional<QByteArray> journal =
+        m_platform.journal ? m_platform.journal->contents() : std::optional<QByteArray>(QByteArray());
+    // Read afresh each time it opens, so a card drawn meanwhile is there.
+    if (m_history)
+        m_history->close();
+    m_history = new HistoryWindow(ReadPastCards(journal.value_or(QByteArray())), journal.has_value(), this);
+    m_history->setAttribute(Qt::WA_DeleteOnClose);
+    m_history->show();
+    m_history->raise();
+    m_history->activateWindow();
 }
 
 void MainWindow::putCard(CardIndex index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/cards/CardNotice.h"
 #include "core/cards/CardOfTheDay.h"
 #include "core/cards/CardView.h"
 #include "core/cards/DailySchedule.h"
@@ -8,6 +9,7 @@
 #include "widgets/window/MainWindowControls.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <optional>
 
@@ -16,6 +18,7 @@ class QTimer;
 namespace augurix {
 
 struct Platform;
+class HistoryWindow;
 class Links;
 class SettingsPanel;
 class SettingsStore;
@@ -73,6 +76,7 @@ private:
     void connectActions();
     void ExitQuestion();
     void ShowAction();
+    void ShowHistory();
     void Unload();
     void picHookMouseDown(int message);
     void waitForTrayHost();
@@ -90,8 +94,10 @@ private:
     MainWindowControls m_ui;
     StartupRegistration m_startup;
     SettingsPanel *m_panel = nullptr;
+    CardNotice m_notice;
     CardOfTheDay m_cards;
     DailySchedule m_schedule;
+    QPointer<HistoryWindow> m_history;
     QTimer *m_timer1 = nullptr;
     QTimer *m_trayWait = nullptr;
     int m_trayWaitPolls = 0;

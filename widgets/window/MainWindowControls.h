@@ -43,6 +43,8 @@ struct MainWindowControls {
     QAction *mnuCalculateMoonPhase = nullptr;
     QAction *mnuExit = nullptr;
     QAction *mnuSettings = nullptr;
+    QAction *mnuHistory = nullptr;
+    QAction *mnuNotify = nullptr;
     QAction *mnuOnline = nullptr;
     QAction *mnuVisit = nullptr;
     QAction *mnuUpdate = nullptr;

@@ -52,6 +52,10 @@ void BuildMenus(QMainWindow *window, MainWindowControls &ui)
 
     QMenu *tools = menu(bar, "mnuTools", QStringLiteral("&Tools"));
     ui.mnuSettings = item(tools, "mnuSettings", QStringLiteral("&Settings"));
+    ui.mnuHistory = item(tools, "mnuHistory", QStringLiteral("&History"));
+    ui.mnuNotify = item(tools, "mnuNotify", QStringLiteral("&Notify at Display Time"));
+    ui.mnuNotify->setCheckable(true);
+    ui.mnuNotify->setChecked(true);
 
     QMenu *help = menu(bar, "mnuHelp", QStringLiteral("&Help"));
     ui.mnuOnline = item(help, "mnuOnline", QStringLiteral("&Online Help"));

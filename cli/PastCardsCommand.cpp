@@ -1,0 +1,39 @@
+#include "cli/PastCardsCommand.h"
+
+#include "core/cards/PastCards.h"
+#include "platform/CardJournal.h"
+
+#include <QDir>
+
+namespace augurix {
+
+CommandOutput PastCardsCommand(const CardJournal &journal, std::optional<int> count)
+{
+    const QString place = QDir::toNativeSeparators(journal.location());
+    CommandOutput output;
+    const std::optional<QByteArray> text = journal.contents();
+    if (!text) {
+        output.exitStatus = 1;
+        output.err = QStringLiteral("The journal of past cards %1 could not be read.\n").arg(place);
+        return output;
+    }
+
+    const PastCards past = ReadPastCards(*text);
+    const qsizetype shown = count ? std::min<qsizetype>(*count, past.cards.size()) : past.cards.size();
+    for (qsizetype i = 0; i < shown; ++i) {
+        const PastCard &card = past.cards.at(i);
+        output.out += card.day.toString(Qt::ISODate) + QStringLiteral("  ") + QString::fromUtf8(CardName[card.index]) +
+                      QLatin1Char('\n');
+    }
+    if (past.cards.isEmpty())
+        output.err = QStringLiteral("No card has been recorded yet; each card of the day is recorded when it is "
+                                    "drawn.\n");
+    if (past.skippedLines > 0)
+        output.err += QStringLiteral("Note: %1 %2 of %3 could not be read and %4 skipped.\n")
+                          .arg(past.skippedLines)
+                          .arg(past.skippedLines == 1 ? QStringLiteral("line") : QStringLiteral("lines"), place,
+                               past.skippedLines == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+    return output;
+}
+
+} // namespace augurix

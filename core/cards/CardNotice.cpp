@@ -1,0 +1,43 @@
+#include "core/cards/CardNotice.h"
+
+#include "core/settings/SettingsStore.h"
+
+namespace augurix {
+
+void CardNotice::Announce(CardIndex index)
+{
+    if (m_notifier && NotifyEnabled(m_store))
+        m_notifier->notify(NoticeFor(index));
+}
+
+bool CardNotice::NotifyEnabled(const SettingsStore &store)
+{
+    return store.ReadTruth(Entry::Notify);
+}
+
+void CardNotice::SetNotifyEnabled(SettingsStore &store, bool enabled)
+{
+    store.WriteSetting(Entry::Notify, TruthText(enabled));
+}
+
+DesktopNotice CardNotice::NoticeFor(CardIndex index)
+{
+    // A notification server scales the picture down to its own size: the sharp twin
+    // keeps it crisp on a screen of any scale.
+    QString picture = CardPicturePath(index);
+    picture.replace(QStringLiteral(".jpg"), QStringLiteral("@2x.jpg"));
+    return {QString::fromUtf8(CardName[index]), FirstSentence(QString::fromUtf8(CardDesc[index])), picture};
+}
+
+QString CardNotice::FirstSentence(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool ends = c == QLatin1Char('.') || c == QLatin1Char('!') || c == QLatin1Char('?');
+        if (ends && (i + 1 == text.size() || text.at(i + 1).isSpace()))
+            return text.left(i + 1);
+    }
+    return text.trimmed();
+}
+
+} // namespace augurix

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/cards/Catalogue.h"
+#include "platform/DesktopNotifier.h"
+
+namespace augurix {
+
+class SettingsStore;
+
+// The card of the day as a desktop notification, sent at the display moment that drew it.
+class CardNotice {
+public:
+    CardNotice(SettingsStore &store, DesktopNotifier *notifier) : m_store(store), m_notifier(notifier) {}
+
+    // Sends the card's notice unless the user turned notifications off.
+    void Announce(CardIndex index);
+
+    // The entry "Notify" (Entry::Notify): on unless it reads "False".
+    static bool NotifyEnabled(const SettingsStore &store);
+    static void SetNotifyEnabled(SettingsStore &store, bool enabled);
+
+    // The card's name, the first sentence of its reading and its sharp picture.
+    static DesktopNotice NoticeFor(CardIndex index);
+    // Up to and including the first full stop, question or exclamation mark that ends
+    // a sentence; the whole text when none does.
+    static QString FirstSentence(const QString &text);
+
+private:
+    SettingsStore &m_store;
+    DesktopNotifier *m_notifier;
+};
+
+} // namespace augurix

@@ -1,0 +1,82 @@
+#include "core/cards/PastCards.h"
+
+#include "platform/CardJournal.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace augurix {
+
+namespace {
+
+constexpr qsizetype kIsoDateLength = 10;
+constexpr qsizetype kLineLength = kIsoDateLength + 3; // "YYYY-MM-DD NN"
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The decimal number in line[from, from + count), or -1 when that is not all digits.
+int Digits(QByteArrayView line, qsizetype from, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        if (!IsDigit(line[i]))
+            return -1;
+        value = value * 10 + (line[i] - '0');
+    }
+    return value;
+}
+
+std::optional<PastCard> ParseLine(QByteArrayView line)
+{
+    // Read by hand: a journal of a hundred years is 36,500 lines.
+    if (line.size() != kLineLength || line[4] != '-' || line[7] != '-' || line[kIsoDateLength] != ' ')
+        return std::nullopt;
+    const int year = Digits(line, 0, 4);
+    const int month = Digits(line, 5, 2);
+    const int dayOfMonth = Digits(line, 8, 2);
+    const int index = Digits(line, kIsoDateLength + 1, 2);
+    if (year < 0 || month < 0 || dayOfMonth < 0 || !IsCardIndex(index) || !QDate::isValid(year, month, dayOfMonth))
+        return std::nullopt;
+    const QDate day(year, month, dayOfMonth);
+    return PastCard{day, static_cast<CardIndex>(index)};
+}
+
+} // namespace
+
+QByteArray JournalLine(const PastCard &card)
+{
+    return card.day.toString(Qt::ISODate).toLatin1() + ' ' + QByteArray::number(card.index).rightJustified(2, '0') +
+           '\n';
+}
+
+PastCards ReadPastCards(const QByteArray &journal)
+{
+    PastCards result;
+    qsizetype start = 0;
+    while (start < journal.size()) {
+        qsizetype end = journal.indexOf('\n', start);
+        if (end < 0)
+            end = journal.size(); // the last write was cut short, or the newline was
+        const QByteArrayView line = QByteArrayView(journal).sliced(start, end - start);
+        start = end + 1;
+        if (line.isEmpty())
+            continue;
+        if (const auto card = ParseLine(line))
+            result.cards.append(*card);
+        else
+            ++result.skippedLines;
+    }
+    std::reverse(result.cards.begin(), result.cards.end());
+    return result;
+}
+
+void RecordPastCard(CardJournal *journal, const PastCard &card)
+{
+    if (journal)
+        journal->append(JournalLine(card));
+}
+
+} // namespace augurix

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/cards/Catalogue.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+
+namespace augurix {
+
+class CardJournal;
+
+// One card of the day as the journal keeps it.
+struct PastCard {
+    QDate day;
+    CardIndex index = 0;
+
+    friend bool operator==(const PastCard &, const PastCard &) = default;
+};
+
+// The journal's text, read back.
+struct PastCards {
+    QList<PastCard> cards; // newest first
+    int skippedLines = 0;  // damaged, hand-edited or cut by a kill
+};
+
+// "2026-12-13 54\n": the day in ISO form and the card index in two digits ("05"). Every
+// line has the same length, so a line cut short by a kill can never read as another
+// card: "2026-12-13 4" is what is left of "2026-12-13 45", not card 4.
+QByteArray JournalLine(const PastCard &card);
+// Every line that reads back as a day and a card index; the rest are counted and skipped.
+PastCards ReadPastCards(const QByteArray &journal);
+
+// Adds a newly drawn card of the day to the journal, if there is one.
+void RecordPastCard(CardJournal *journal, const PastCard &card);
+
+} // namespace augurix

@@ -1,0 +1,118 @@
+#include "platform/linux-widgets/DbusDesktopNotifier.h"
+
+#include "core/app/AppInfo.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QGuiApplication>
+#include <QImage>
+
+namespace augurix {
+
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.Notifications");
+const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
+const QString kDefaultAction = QStringLiteral("default");
+// Longer than any answer a working service needs; the program never waits for it.
+constexpr int kCallTimeoutMs = 10000;
+
+// The picture as the service's "image-data" hint: (iiibiiay) of raw RGB rows.
+struct ImageData {
+    QImage image;
+};
+
+QDBusArgument &operator<<(QDBusArgument &argument, const ImageData &data)
+{
+    const QImage &rgb = data.image;
+    argument.beginStructure();
+    argument << rgb.width() << rgb.height() << static_cast<int>(rgb.bytesPerLine()) << false << 8 << 3
+             << QByteArray(reinterpret_cast<const char *>(rgb.constBits()), rgb.sizeInBytes());
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, ImageData &)
+{
+    return argument; // only ever sent
+}
+
+} // namespace
+
+} // namespace augurix
+
+Q_DECLARE_METATYPE(augurix::ImageData)
+
+namespace augurix {
+
+DbusDesktopNotifier::DbusDesktopNotifier(QObject *parent) : DesktopNotifier(parent)
+{
+    qDBusRegisterMetaType<ImageData>();
+}
+
+void DbusDesktopNotifier::listen()
+{
+    if (m_listening)
+        return;
+    m_listening = true;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+                SLOT(onActionInvoked(uint, QString)));
+    bus.connect(kService, kPath, kInterface, QStringLiteral("ActivationToken"), this,
+                SLOT(onActivationToken(uint, QString)));
+    bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+                SLOT(onClosed(uint, uint)));
+}
+
+void DbusDesktopNotifier::notify(const DesktopNotice &notice)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    listen();
+
+    QVariantMap hints;
+    // The service finds the program's name and icon through its desktop file.
+    hints.insert(QStringLiteral("desktop-entry"), QGuiApplication::desktopFileName());
+    const QImage picture = QImage(notice.picturePath).convertToFormat(QImage::Format_RGB888);
+    if (!picture.isNull())
+        hints.insert(QStringLiteral("image-data"), QVariant::fromValue(ImageData{picture}));
+
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
+    call << QStringLiteral(AUGURIX_TITLE) << 0u << QGuiApplication::desktopFileName() << notice.summary
+         << notice.body << QStringList{kDefaultAction, QStringLiteral("Show")} << hints << -1;
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kCallTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *answered) {
+        const QDBusPendingReply<uint> reply = *answered;
+        // No service, an error or no answer in time: nothing is shown, nothing to report.
+        if (reply.isValid())
+            m_open.insert(reply.value());
+        answered->deleteLater();
+    });
+}
+
+void DbusDesktopNotifier::onActionInvoked(uint id, const QString &actionKey)
+{
+    if (m_open.contains(id) && actionKey == kDefaultAction)
+        emit defaultActionInvoked();
+}
+
+void DbusDesktopNotifier::onActivationToken(uint id, const QString &token)
+{
+    // On Wayland a window may come to the front only with the token of the click that
+    // asked for it; Qt's Wayland backend hands it on when the window asks to be activated.
+    if (m_open.contains(id))
+        qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+}
+
+void DbusDesktopNotifier::onClosed(uint id, uint)
+{
+    m_open.remove(id);
+}
+
+} // namespace augurix

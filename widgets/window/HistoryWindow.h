@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/cards/PastCards.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QLabel;
+class QListWidget;
+
+namespace augurix {
+
+// frmHistory: the past cards of the day, newest first; the card selected in the list
+// shows beside it as on the card panel. Esc or Close puts it away.
+class HistoryWindow : public QDialog {
+    Q_OBJECT
+public:
+    // `readable` is false when the journal is there but could not be read.
+    HistoryWindow(const PastCards &past, bool readable, QWidget *parent = nullptr);
+
+    // The card on show, if any.
+    std::optional<CardIndex> shownCard() const { return m_shown; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void showPastCard(int row);
+    void showPicture();
+
+    QList<PastCard> m_cards;
+    QListWidget *m_list = nullptr;
+    QLabel *m_picture = nullptr;
+    QLabel *m_name = nullptr;
+    QLabel *m_desc = nullptr;
+    std::optional<CardIndex> m_shown;
+    bool m_watchingScreen = false;
+};
+
+} // namespace augurix
