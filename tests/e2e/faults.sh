@@ -12,11 +12,11 @@ TITLE="KV Free Augurix v1.0"
 start_xvfb && start_wm || { log "no X server"; exit 1; }
 
 TOMORROW=$(date -d tomorrow +%F)
-DURATION_TODAY=$(date +%F | tr '0-9-' '3-<0')
+TODAY=$(date +%F)
 
 # ---------------------------------------------------------------------------------------
 scenario "kill -9 at random moments while the settings are written, $KILLS times"
-write_conf Hour=7 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Gxudwlrq=$DURATION_TODAY"
+write_conf Hour=7 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Duration=$TODAY"
 RANDOM=20261213
 # Down and Up alternately (Up first in the afternoon): each is a new hour, written at once.
 morning=() afternoon=()
@@ -57,7 +57,7 @@ for ((n = 1; n <= KILLS; n++)); do
     [[ "$now" != "$hour" ]] && hours_seen=$((hours_seen + 1))
     # Only the hour changes, by one step at most; everything else stays as it was.
     if ((now < hour - 1 || now > hour + 1)) || [[ "$(conf_get Minute) $(conf_get Second) $(conf_get Card)" != "30 15 12" ]] ||
-        [[ "$(conf_get Date)" != "$TOMORROW" || "$(conf_get Gxudwlrq)" != "$DURATION_TODAY" ]]; then
+        [[ "$(conf_get Date)" != "$TOMORROW" || "$(conf_get Duration)" != "$TODAY" ]]; then
         lost=$((lost + 1))
         last_bad=$(cat "$CONF")
     fi
@@ -116,7 +116,7 @@ run_over_unwritable_settings() {
 
 # ---------------------------------------------------------------------------------------
 scenario "a settings folder that cannot be written"
-write_conf Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Gxudwlrq=$DURATION_TODAY"
+write_conf Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Duration=$TODAY"
 cp "$CONF" "$E2E_TMP/conf.before"
 make_settings_unwritable
 run_over_unwritable_settings
@@ -150,7 +150,7 @@ kill_hard "$APP_PID"
 # A copy killed between making a lock file and writing its process id into it leaves the
 # file empty: the single-copy lock, or the lock that guards each write of the settings.
 scenario "empty lock files left by a copy killed while making them"
-write_conf Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Gxudwlrq=$DURATION_TODAY"
+write_conf Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Duration=$TODAY"
 app=$(basename "$AUGURIX_BIN")
 : >"$XDG_RUNTIME_DIR/$app.lock"
 : >"$CONF.lock"
