@@ -13,7 +13,7 @@ scramble() {
     for ((i = 0; i < ${#text}; i++)); do
         printf -v code '%d' "'${text:i:1}"
         printf -v code '%03o' $((code + 3))
-        printf -v code "\\$code"
+        printf -v code '%b' "\\0$code"
         out+=$code
     done
     printf '%s' "$out"
@@ -25,7 +25,7 @@ unscramble() {
     for ((i = 0; i < ${#text}; i++)); do
         printf -v code '%d' "'${text:i:1}"
         printf -v code '%03o' $((code - 3))
-        printf -v code "\\$code"
+        printf -v code '%b' "\\0$code"
         out+=$code
     done
     printf '%s' "$out"
