@@ -76,9 +76,14 @@ void IniSettingsBackend::warnOnce(const char *what)
                  qPrintable(QDir::toNativeSeparators(m_path)));
 }
 
-std::optional<QString> IniSettingsBackend::value(const QString &key) const
+QString IniSettingsBackend::sectionKey(const QString &key)
 {
-    const QVariant stored = m_settings->value(kSection + key);
+    return kSection + key;
+}
+
+std::optional<QString> IniSettingsBackend::readEntry(const QSettings &file, const QString &key)
+{
+    const QVariant stored = file.value(sectionKey(key));
     if (!stored.isValid())
         return std::nullopt;
     // A hand-edited value with commas reads back as a list; keep it as the text it was.
@@ -87,13 +92,18 @@ std::optional<QString> IniSettingsBackend::value(const QString &key) const
     return stored.toString();
 }
 
+std::optional<QString> IniSettingsBackend::value(const QString &key) const
+{
+    return readEntry(*m_settings, key);
+}
+
 bool IniSettingsBackend::setValue(const QString &key, const QString &text)
 {
     // Every start writes back much of what it has just read (the display time, the card).
     // A value the file already holds is kept as it is: a sync costs two flushes to disk.
     if (m_lastSyncOk && value(key) == text)
         return true;
-    m_unsaved.insert(kSection + key, text);
+    m_unsaved.insert(sectionKey(key), text);
     // QSettings keeps reporting a failed save for good; a fresh instance tells whether
     // this save, with everything still unsaved, reached the file.
     if (!m_lastSyncOk)

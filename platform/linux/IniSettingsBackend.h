@@ -15,6 +15,10 @@ class IniSettingsBackend final : public SettingsBackend {
 public:
     explicit IniSettingsBackend(const QString &appName);
     static QString filePathFor(const QString &appName);
+    // An entry of section "Settings" as the text the file holds, whoever opened the file.
+    static std::optional<QString> readEntry(const QSettings &file, const QString &key);
+    // A key of section "Settings" as QSettings names it.
+    static QString sectionKey(const QString &key);
 
     std::optional<QString> value(const QString &key) const override;
     bool setValue(const QString &key, const QString &text) override;
