@@ -64,11 +64,10 @@ int runYear(const char *name, SettingsBackend &backend, FakeSettingsBackend *fak
 {
     const QDateTime start(QDate(2027, 1, 1), QTime(0, 0));
     SettingsStore store(backend);
-    store.WriteSetting(QStringLiteral("Hour"), QStringLiteral("7"));
-    store.WriteSetting(QStringLiteral("Minute"), QStringLiteral("0"));
-    store.WriteSetting(QStringLiteral("Second"), QStringLiteral("0"));
-    store.WriteSetting(QStringLiteral("Date"), DateToText(start.date()));
-    store.WriteSetting(QStringLiteral("Card"), QStringLiteral("0"));
+    for (const Setting &time : {Entry::Hour, Entry::Minute, Entry::Second})
+        store.WriteSetting(time, time.defaultText);
+    store.WriteSetting(Entry::Date, DateToText(start.date()));
+    store.WriteSetting(Entry::Card, QStringLiteral("0"));
 
     FakeClock clock(start);
     FakeRandom random;
@@ -104,7 +103,7 @@ int runYear(const char *name, SettingsBackend &backend, FakeSettingsBackend *fak
     }
     std::printf("year backend=%s days=%d ticks=%lld draws=%d shows=%ld clock_step_ns=%.1f final_date=%s\n",
                 name, days, static_cast<long long>(total), random.draws, view.windowShows, stepNs,
-                qPrintable(store.ReadSetting(QStringLiteral("Date"))));
+                qPrintable(store.ReadSetting(Entry::Date)));
     // One draw per simulated day, or the loop above did not do what it claims.
     return random.draws == days && view.windowShows == days ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "cli/TodayCard.h"
 
 #include "core/cards/Catalogue.h"
+#include "core/settings/Entries.h"
 #include "platform/SettingsBackend.h"
 
 #include <QDir>
@@ -26,7 +27,7 @@ QString Printable(const QString &text)
 CommandOutput TodayCard(const SettingsBackend &settings, bool storeReadable)
 {
     const QString place = QDir::toNativeSeparators(settings.location());
-    const QString stored = settings.value(QStringLiteral("Card")).value_or(QString());
+    const QString stored = settings.value(QString(Entry::Card.key)).value_or(QString());
     CommandOutput output;
 
     if (stored.isEmpty()) {

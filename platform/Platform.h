@@ -13,6 +13,7 @@ class Dialogs;
 class Browser;
 class InstanceGuard;
 class TrayIcon;
+class WindowSystem;
 
 // Everything the program reaches outside its own process. main() wires the real
 // backends; tests wire the fakes.
@@ -28,6 +29,7 @@ struct Platform {
     QString appName;          // the executable's base name: keys the store and the autostart entry
     QString programPath;      // the executable's absolute path
     QStringList arguments;    // the command line without the program itself
+    WindowSystem *windowSystem = nullptr; // none: one that restores a minimised window (X11)
 };
 
 } // namespace augurix

@@ -2,6 +2,7 @@
 
 #include "core/cards/Catalogue.h"
 #include "platform/linux-widgets/QtTrayIcon.h"
+#include "platform/linux-widgets/QtWindowSystem.h"
 #include "widgets/window/TrayMouse.h"
 
 #include <QAction>
@@ -38,6 +39,20 @@ QStringList numbers(int first, int last)
         out << QString::number(n);
     return out;
 }
+
+// Counts the times the program itself hides a widget (the window system's own hide
+// events, such as the one for a minimised window, are spontaneous).
+class HideCounter : public QObject {
+public:
+    explicit HideCounter(QWidget *watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && !event->spontaneous())
+            ++hides;
+        return false;
+    }
+    int hides = 0;
+};
 
 // Fires a timer's timeout as if its interval had passed.
 void fire(QTimer *timer)
@@ -480,21 +495,88 @@ private slots:
         QVERIFY(!rig->tray.isPresent());
     }
 
-    void displayTimeShowsTheWindowAndKeepsTheIcon()
+    // Where the window system cannot restore a minimised window (Wayland), the display
+    // moment maps the window anew unless it is the active one; on X11 it is restored in
+    // place, and a hidden window is shown on either.
+    void displayTimeBringsTheWindowUp_data()
     {
+        QTest::addColumn<bool>("restores");
+        QTest::addColumn<bool>("tray");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("mappedAnew");
+        QTest::newRow("X11, hidden in the tray") << true << true << "close" << false;
+        QTest::newRow("X11, minimised without a tray") << true << false << "close" << false;
+        QTest::newRow("X11, behind another window") << true << true << "behind" << false;
+        QTest::newRow("X11, already in front") << true << true << "front" << false;
+        QTest::newRow("Wayland, hidden in the tray") << false << true << "close" << false;
+        QTest::newRow("Wayland, minimised without a tray") << false << false << "close" << true;
+        QTest::newRow("Wayland, Show Augurix without a tray") << false << false << "Show" << true;
+        QTest::newRow("Wayland, behind another window") << false << true << "behind" << true;
+        QTest::newRow("Wayland, already in front") << false << true << "front" << false;
+    }
+    void displayTimeBringsTheWindowUp()
+    {
+        QFETCH(bool, restores);
+        QFETCH(bool, tray);
+        QFETCH(QString, from);
+        QFETCH(bool, mappedAnew);
+        rig->windowSystem.restores = restores;
+        rig->tray.available = tray;
         rig->clock.set(QDateTime(rig->clock.now().date(), QTime(6, 59, 59)));
         showLaterStart();
         rig->random.queueCard(40);
-        QVERIFY(!rig->userClose());
-        QVERIFY(rig->tray.isPresent());
+        QWidget other;
+        if (from == QLatin1String("close")) {
+            QVERIFY(!rig->userClose());
+        } else if (from == QLatin1String("Show")) {
+            rig->find<QAction>("mnuCalculateMoonPhase")->trigger();
+        } else if (from == QLatin1String("behind")) {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        } else {
+            rig->window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(rig->window.get()));
+        }
+        const bool putAway = from == QLatin1String("close") || from == QLatin1String("Show");
+        QCOMPARE(rig->window->isVisible(), !putAway || !tray);
+        QCOMPARE(rig->window->isMinimized(), putAway);
+        if (!putAway)
+            QCOMPARE(rig->window->isActiveWindow(), from == QLatin1String("front"));
+        const bool iconBefore = rig->tray.isPresent();
+        QCOMPARE(iconBefore, putAway && tray);
+        rig->window->move(40, 30);
+        const QPoint where = rig->window->pos();
 
+        HideCounter counter(rig->window.get());
         rig->clock.set(QDateTime(rig->clock.now().date(), QTime(7, 0, 0)));
         fire(rig->find<QTimer>("Timer1"));
+
         QVERIFY(rig->window->isVisible());
         QVERIFY(!rig->window->isMinimized());
-        QVERIFY(rig->tray.isPresent());
+        QCOMPARE(counter.hides, mappedAnew ? 1 : 0);
+        QCOMPARE(rig->tray.isPresent(), iconBefore);
         QCOMPARE(rig->find<QLabel>("lblCardName")->text(), QString::fromUtf8(CardName[40]));
         QVERIFY(cardsInFront());
+        // The program never moves the window; on X11 nothing else does either.
+        if (restores)
+            QCOMPARE(rig->window->pos(), where);
+    }
+
+    void windowSystemByPlatform_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("restores");
+        QTest::newRow("X11") << "xcb" << true;
+        QTest::newRow("Wayland") << "wayland" << false;
+        QTest::newRow("Wayland with EGL") << "wayland-egl" << false;
+        QTest::newRow("offscreen") << "offscreen" << true;
+    }
+    void windowSystemByPlatform()
+    {
+        QFETCH(QString, platform);
+        QFETCH(bool, restores);
+        QCOMPARE(QtWindowSystem::RestoresMinimised(platform), restores);
     }
 
     void settingsMenuSwitchesPanelsOnly()

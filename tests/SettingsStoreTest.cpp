@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <map>
+
 #include <sys/stat.h>
 
 using namespace augurix;
@@ -108,6 +110,62 @@ private slots:
         QCOMPARE(ParseWholeNumber(text, parsed), ok);
         if (ok)
             QCOMPARE(parsed, value);
+    }
+
+    void entriesReadAsTheirFormSays_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored"); // "<missing>" for no entry
+        QTest::addColumn<int>("number");     // -1: no number
+        QTest::addColumn<bool>("truth");
+        QTest::newRow("hour missing") << "Hour" << "<missing>" << 7 << false;
+        QTest::newRow("hour 23") << "Hour" << "23" << 23 << false;
+        QTest::newRow("hour 24") << "Hour" << "24" << -1 << false;
+        QTest::newRow("minute 59") << "Minute" << "59" << 59 << false;
+        QTest::newRow("second 60") << "Second" << "60" << -1 << false;
+        QTest::newRow("card 77") << "Card" << "77" << 77 << false;
+        QTest::newRow("card 78") << "Card" << "78" << -1 << false;
+        QTest::newRow("card missing") << "Card" << "<missing>" << -1 << false;
+        QTest::newRow("tray True") << "SystemTray" << "True" << -1 << true;
+        QTest::newRow("tray true") << "SystemTray" << "true" << -1 << false;
+        QTest::newRow("tray missing") << "RunAtSysTray" << "<missing>" << -1 << false;
+        QTest::newRow("autorun true") << "AutorunStartUp" << "true" << -1 << true;
+        QTest::newRow("autorun -1") << "AutorunStartUp" << "-1" << -1 << true;
+        QTest::newRow("autorun 0") << "AutorunStartUp" << "0" << -1 << false;
+        QTest::newRow("autorun yes") << "AutorunStartUp" << "yes" << -1 << false;
+    }
+    void entriesReadAsTheirFormSays()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(int, number);
+        QFETCH(bool, truth);
+        const std::map<QString, Setting> entries{
+            {"Hour", Entry::Hour},       {"Minute", Entry::Minute},         {"Second", Entry::Second},
+            {"Card", Entry::Card},       {"SystemTray", Entry::SystemTray}, {"RunAtSysTray", Entry::RunAtSysTray},
+            {"AutorunStartUp", Entry::AutorunStartUp}};
+        const Setting &entry = entries.at(key);
+        QCOMPARE(QString(entry.key), key);
+        FakeSettingsBackend backend;
+        if (stored != QLatin1String("<missing>"))
+            backend.entries.insert(key, stored);
+        SettingsStore store(backend);
+        if (entry.form == Setting::Form::Number)
+            QCOMPARE(store.ReadNumber(entry).value_or(-1), number);
+        else
+            QCOMPARE(store.ReadTruth(entry), truth);
+        QVERIFY(backend.writes.isEmpty());
+    }
+
+    void scrambledEntriesKeepKeyAndValueScrambled()
+    {
+        FakeSettingsBackend backend;
+        SettingsStore store(backend);
+        QCOMPARE(store.ReadSetting(Entry::Duration), QString());
+        QVERIFY(store.WriteSetting(Entry::Duration, "2026-12-13"));
+        QCOMPARE(backend.entries.value("Gxudwlrq"), QStringLiteral("5359045046"));
+        QVERIFY(!backend.entries.contains("Duration"));
+        QCOMPARE(store.ReadSetting(Entry::Duration), QStringLiteral("2026-12-13"));
     }
 
     void dates_data()

@@ -11,6 +11,7 @@
 #include "platform/fake/FakeRandom.h"
 #include "platform/fake/FakeSettingsBackend.h"
 #include "platform/fake/FakeTrayIcon.h"
+#include "platform/fake/FakeWindowSystem.h"
 #include "core/settings/DateText.h"
 #include "core/settings/SettingsStore.h"
 #include "widgets/window/MainWindow.h"
@@ -35,6 +36,7 @@ struct WindowRig {
     FakeBrowser browser;
     FakeInstanceGuard instance;
     FakeTrayIcon tray;
+    FakeWindowSystem windowSystem;
     Platform platform{clock,
                       settings,
                       random,
@@ -45,7 +47,8 @@ struct WindowRig {
                       &tray,
                       QStringLiteral("KVFreeAugurix"),
                       QString::fromLatin1(kProgram),
-                      {}};
+                      {},
+                      &windowSystem};
     SettingsStore store{settings};
     Links links{browser};
     UpdateReminder reminder{store, clock, dialogs, links};

@@ -13,8 +13,6 @@ namespace augurix {
 
 namespace {
 
-// Both the key and the value are kept scrambled, so a plain "Duration" is never found.
-const QString kDurationKey = SettingsStore::ScrambleText(QStringLiteral("Duration"));
 constexpr int kQuietDays = 14;
 
 } // namespace
@@ -28,10 +26,10 @@ void UpdateReminder::CheckUpdateReminder()
 {
     const QDate today = m_clock.now().date();
     const auto writeToday = [&] {
-        return m_store.WriteSetting(kDurationKey, SettingsStore::ScrambleText(DateToText(today)));
+        return m_store.WriteSetting(Entry::Duration, DateToText(today));
     };
 
-    const QString stored = SettingsStore::UnscrambleText(m_store.ReadSetting(kDurationKey));
+    const QString stored = m_store.ReadSetting(Entry::Duration);
     if (stored.isEmpty()) {
         writeToday();
         return;

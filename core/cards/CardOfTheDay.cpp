@@ -32,23 +32,22 @@ void CardOfTheDay::LoadCards()
 void CardOfTheDay::ShowCard(CardIndex index)
 {
     m_view.putCard(index);
-    m_store.WriteSetting(QStringLiteral("Card"), NumberText(index));
+    m_store.WriteSetting(Entry::Card, NumberText(index));
 }
 
 void CardOfTheDay::RunLoadCardStep()
 {
-    const bool firstRun = m_store.ReadSetting(QStringLiteral("Hour")).isEmpty();
+    const bool firstRun = m_store.ReadSetting(QString(Entry::Hour.key)).isEmpty();
     if (firstRun) {
-        m_store.WriteSetting(QStringLiteral("Date"), DateToText(m_clock.now().date()));
-        m_store.WriteSetting(QStringLiteral("Hour"), QStringLiteral("7"));
-        m_store.WriteSetting(QStringLiteral("Minute"), QStringLiteral("0"));
-        m_store.WriteSetting(QStringLiteral("Second"), QStringLiteral("0"));
+        m_store.WriteSetting(Entry::Date, DateToText(m_clock.now().date()));
+        for (const Setting &time : {Entry::Hour, Entry::Minute, Entry::Second})
+            m_store.WriteSetting(time, time.defaultText);
         LoadCards();
         m_view.bringPanelToFront(Panel::Settings);
         return;
     }
 
-    const auto stored = ParseCardIndex(m_store.ReadSetting(QStringLiteral("Card")));
+    const auto stored = ParseCardIndex(m_store.ReadSetting(Entry::Card));
     if (stored) {
         // The load draws as always, but the card of the day is never replaced in the store,
         // not even for a moment: a program killed before it wrote the card back would

@@ -33,14 +33,12 @@ DailySchedule::DailySchedule(SettingsStore &store, Clock &clock, CardOfTheDay &c
 std::optional<int> DailySchedule::DisplaySecond(const QString &hour, const QString &minute,
                                                 const QString &second)
 {
-    int h = 0;
-    int m = 0;
-    int s = 0;
-    if (!ParseWholeNumber(hour, h) || !ParseWholeNumber(minute, m) || !ParseWholeNumber(second, s))
+    const auto h = ParseNumber(Entry::Hour, hour);
+    const auto m = ParseNumber(Entry::Minute, minute);
+    const auto s = ParseNumber(Entry::Second, second);
+    if (!h || !m || !s)
         return std::nullopt;
-    if (h > 23 || m > 59 || s > 59)
-        return std::nullopt;
-    return (h * 60 + m) * 60 + s;
+    return (*h * 60 + *m) * 60 + *s;
 }
 
 std::optional<QDate> DailySchedule::DisplayMoment(const std::optional<QDateTime> &previous,
@@ -67,9 +65,9 @@ void DailySchedule::Tick()
     const std::optional<QDateTime> previous = m_previousTick;
     m_previousTick = now;
 
-    const auto display = DisplaySecond(m_store.ReadSetting(QStringLiteral("Hour")),
-                                       m_store.ReadSetting(QStringLiteral("Minute")),
-                                       m_store.ReadSetting(QStringLiteral("Second")));
+    const auto display = DisplaySecond(m_store.ReadSetting(QString(Entry::Hour.key)),
+                                       m_store.ReadSetting(QString(Entry::Minute.key)),
+                                       m_store.ReadSetting(QString(Entry::Second.key)));
     if (!display)
         return;
     const auto moment = DisplayMoment(previous, now, *display);
@@ -77,11 +75,11 @@ void DailySchedule::Tick()
         return;
 
     const QDate today = *moment;
-    const auto due = DateFromText(m_store.ReadSetting(QStringLiteral("Date")), today);
+    const auto due = DateFromText(m_store.ReadSetting(Entry::Date), today);
     // A date that fell behind (a missed day) or that cannot be read is due now, so the
     // draw can never stop for good.
     if (!due || *due <= today) {
-        m_store.WriteSetting(QStringLiteral("Date"), DateToText(today.addDays(1)));
+        m_store.WriteSetting(Entry::Date, DateToText(today.addDays(1)));
         m_cards.LoadCards();
     }
     m_view.showWindowNormal();

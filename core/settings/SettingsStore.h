@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/settings/Entries.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace augurix {
 
@@ -19,6 +23,15 @@ public:
     // False when the store refused to keep the entry beyond this run.
     bool WriteSetting(const QString &key, const QString &value);
 
+    // The same for a known entry: a missing one reads as its default, and a scrambled
+    // one is unscrambled on reading and scrambled on writing.
+    QString ReadSetting(const Setting &setting) const;
+    bool WriteSetting(const Setting &setting, const QString &value);
+    // A Number entry within its range; nothing when missing, malformed or out of range.
+    std::optional<int> ReadNumber(const Setting &setting) const;
+    // A Truth or LenientTruth entry as its form reads it.
+    bool ReadTruth(const Setting &setting) const;
+
     static QString ScrambleText(const QString &text);
     static QString UnscrambleText(const QString &text);
 
@@ -31,5 +44,9 @@ QString TruthText(bool value);
 QString NumberText(int value);
 // A whole number written as plain decimal digits ("7", "0", "59"); anything else is rejected.
 bool ParseWholeNumber(const QString &text, int &value);
+// A stored number of `setting` within its range.
+std::optional<int> ParseNumber(const Setting &setting, const QString &text);
+// "True"/"False" in any case, or a number where 0 is false; anything else is false.
+bool ParseLenientTruth(const QString &text);
 
 } // namespace augurix

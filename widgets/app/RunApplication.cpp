@@ -9,6 +9,7 @@
 #include "platform/linux/LockFileInstanceGuard.h"
 #include "platform/linux-widgets/QtDialogs.h"
 #include "platform/linux-widgets/QtTrayIcon.h"
+#include "platform/linux-widgets/QtWindowSystem.h"
 #include "platform/linux/StdRandom.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/TerminationSignals.h"
@@ -35,6 +36,7 @@ struct DesktopServices {
     XdgBrowser browser;
     LockFileInstanceGuard instance;
     QtTrayIcon tray;
+    QtWindowSystem windowSystem;
 };
 
 // The command line without the program itself, as the main window reads it ("/STARTUP").
@@ -71,7 +73,8 @@ int RunApplication(int &argc, char **argv)
                       &services.tray,
                       appName,
                       programPath,
-                      WindowArguments(QApplication::arguments())};
+                      WindowArguments(QApplication::arguments()),
+                      &services.windowSystem};
 
     Application app(platform);
     TerminationSignals termination;

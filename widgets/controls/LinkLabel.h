@@ -5,7 +5,8 @@
 namespace augurix {
 
 // A label that opens a web page: bold underlined text, a pointing hand, and reachable
-// with Tab, then Enter or Space, like any other control.
+// with Tab, then Enter or Space, like any other control. Screen readers see a link
+// with a press action.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:

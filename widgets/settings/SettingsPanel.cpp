@@ -36,18 +36,18 @@ SettingsPanel::SettingsPanel(const SettingsControls &controls, SettingsStore &st
 
 void SettingsPanel::connectHandlers()
 {
-    const auto writeOnChange = [this](QComboBox *list, const QString &key) {
-        connect(list, &QComboBox::currentIndexChanged, this, [this, list, key](int index) {
+    const auto writeOnChange = [this](QComboBox *list, const Setting &entry) {
+        connect(list, &QComboBox::currentIndexChanged, this, [this, list, &entry](int index) {
             if (index >= 0)
-                m_store.WriteSetting(key, list->itemText(index));
+                m_store.WriteSetting(entry, list->itemText(index));
         });
     };
-    writeOnChange(m_ui.cboHour, QStringLiteral("Hour"));
-    writeOnChange(m_ui.cboMinute, QStringLiteral("Minute"));
-    writeOnChange(m_ui.cboSecond, QStringLiteral("Second"));
+    writeOnChange(m_ui.cboHour, Entry::Hour);
+    writeOnChange(m_ui.cboMinute, Entry::Minute);
+    writeOnChange(m_ui.cboSecond, Entry::Second);
 
     connect(m_ui.chkSysTray, &QCheckBox::toggled, this,
-            [this](bool ticked) { m_store.WriteSetting(QStringLiteral("RunAtSysTray"), TruthText(ticked)); });
+            [this](bool ticked) { m_store.WriteSetting(Entry::RunAtSysTray, TruthText(ticked)); });
     connect(m_ui.optRun, &QRadioButton::toggled, this, &SettingsPanel::optRunChanged);
     connect(m_ui.optDontRun, &QRadioButton::toggled, this, &SettingsPanel::optDontRunChanged);
 }
@@ -81,38 +81,38 @@ void SettingsPanel::FillLists()
 
 void SettingsPanel::SaveSettings()
 {
-    m_store.WriteSetting(QStringLiteral("AutorunStartUp"), TruthText(m_ui.optRun->isChecked()));
-    m_store.WriteSetting(QStringLiteral("SystemTray"), TruthText(m_ui.chkSysTray->isChecked()));
+    m_store.WriteSetting(Entry::AutorunStartUp, TruthText(m_ui.optRun->isChecked()));
+    m_store.WriteSetting(Entry::SystemTray, TruthText(m_ui.chkSysTray->isChecked()));
 }
 
 void SettingsPanel::LoadSettings()
 {
-    m_ui.chkSysTray->setChecked(m_store.ReadSetting(QStringLiteral("SystemTray"), QStringLiteral("False")) ==
-                                QLatin1String("True"));
+    m_ui.chkSysTray->setChecked(m_store.ReadTruth(Entry::SystemTray));
 
-    if (ReadTruth(m_store.ReadSetting(QStringLiteral("AutorunStartUp"), QStringLiteral("False"))))
+    if (m_store.ReadTruth(Entry::AutorunStartUp))
         m_ui.optRun->setChecked(true);
     else
         m_ui.optDontRun->setChecked(true);
 
-    selectStoredEntry(m_ui.cboHour, QStringLiteral("Hour"), QStringLiteral("7"));
-    selectStoredEntry(m_ui.cboMinute, QStringLiteral("Minute"), QStringLiteral("0"));
-    selectStoredEntry(m_ui.cboSecond, QStringLiteral("Second"), QStringLiteral("0"));
+    selectStoredEntry(m_ui.cboHour, Entry::Hour);
+    selectStoredEntry(m_ui.cboMinute, Entry::Minute);
+    selectStoredEntry(m_ui.cboSecond, Entry::Second);
 }
 
-void SettingsPanel::selectStoredEntry(QComboBox *list, const QString &key, const QString &fallback)
+void SettingsPanel::selectStoredEntry(QComboBox *list, const Setting &entry)
 {
-    const QString stored = m_store.ReadSetting(key);
+    const QString stored = m_store.ReadSetting(QString(entry.key));
     int index = list->findText(stored, Qt::MatchExactly);
     if (index < 0)
-        index = list->currentIndex() >= 0 ? list->currentIndex() : list->findText(fallback, Qt::MatchExactly);
+        index = list->currentIndex() >= 0 ? list->currentIndex()
+                                          : list->findText(QString(entry.defaultText), Qt::MatchExactly);
     if (index < 0)
         return;
     list->setCurrentIndex(index);
     // A stored text that is no entry ("07", letters) is replaced by what the list
     // shows, so the daily schedule and the panel agree on the display time.
     if (stored != list->itemText(index))
-        m_store.WriteSetting(key, list->itemText(index));
+        m_store.WriteSetting(entry, list->itemText(index));
 }
 
 bool SettingsPanel::IsDateAcceptable(int dayPosition, int monthPosition)
@@ -132,18 +132,6 @@ bool SettingsPanel::CheckDate()
     m_dialogs.message(QStringLiteral(AUGURIX_TITLE), QStringLiteral("Please Enter Correct Date !"),
                       Dialogs::Icon::Information);
     return false;
-}
-
-bool SettingsPanel::ReadTruth(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (trimmed.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-        return false;
-    bool isNumber = false;
-    const double number = QLocale::c().toDouble(trimmed, &isNumber);
-    return isNumber && std::isfinite(number) && number != 0.0;
 }
 
 void SettingsPanel::optRunChanged(bool selected)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/Entries.h"
+
 #include <QObject>
 #include <QString>
 
@@ -42,13 +44,10 @@ public:
 
     // Positions count from 0: day position 0 is the 1st, month position 1 is February.
     static bool IsDateAcceptable(int dayPosition, int monthPosition);
-    // "AutorunStartUp": "True"/"False" in any case, or a number where 0 is false.
-    // Anything else reads as false, the read default.
-    static bool ReadTruth(const QString &text);
 
 private:
     void connectHandlers();
-    void selectStoredEntry(QComboBox *list, const QString &key, const QString &fallback);
+    void selectStoredEntry(QComboBox *list, const Setting &entry);
     void optRunChanged(bool selected);
     void optDontRunChanged(bool selected);
 

@@ -7,8 +7,10 @@
 #include "core/links/Links.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
+#include "platform/WindowSystem.h"
 #include "widgets/settings/SettingsPanel.h"
 #include "core/settings/SettingsStore.h"
+#include "widgets/controls/AccessibleNames.h"
 #include "widgets/window/CardImageList.h"
 #include "widgets/controls/LinkLabel.h"
 
@@ -120,8 +122,7 @@ void MainWindow::Load()
     const SettingsControls &ui = m_ui.settings;
     if (m_startup.StartupEntryExists(m_platform.appName)) {
         ui.optRun->setChecked(true);
-        ui.chkSysTray->setChecked(m_store.ReadSetting(QStringLiteral("RunAtSysTray"),
-                                                      QStringLiteral("False")) == QLatin1String("True"));
+        ui.chkSysTray->setChecked(m_store.ReadTruth(Entry::RunAtSysTray));
     } else {
         ui.optDontRun->setChecked(true);
     }
@@ -226,7 +227,11 @@ void MainWindow::putCard(CardIndex index)
 {
     m_cardIndex = index;
     showPictures();
-    m_ui.lblCardName->setText(QString::fromUtf8(CardName[index]));
+    const QString name = QString::fromUtf8(CardName[index]);
+    // Screen readers name the picture after the card it shows.
+    SetAccessibleName(m_ui.picCard, name);
+    SetAccessibleName(m_ui.picCard2, name);
+    m_ui.lblCardName->setText(name);
     m_ui.lblCardName->adjustSize();
     m_ui.lblCardDesc->setText(QString::fromUtf8(CardDesc[index]));
 }
@@ -250,6 +255,14 @@ void MainWindow::showEvent(QShowEvent *event)
     connect(windowHandle(), &QWindow::screenChanged, this, [this] { showPictures(); });
 }
 
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // Brought back by the user (from the task bar or a window list): no longer minimised.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isMinimized())
+        m_minimisedHere = false;
+}
+
 void MainWindow::bringPanelToFront(Panel panel)
 {
     QGroupBox *front = panel == Panel::Tarot ? m_ui.fraTarot : m_ui.fraSettings;
@@ -263,10 +276,23 @@ void MainWindow::bringPanelToFront(Panel panel)
 void MainWindow::showWindowNormal()
 {
     m_trayWait->stop();
+    // A window system that cannot un-minimise or raise the window (Wayland) does not say
+    // whether the user minimised it either: unless it is the active window, or whenever
+    // the program minimised it itself, it is mapped anew, and a new window comes up in
+    // front. Asking to activate it afterwards goes through the compositor's activation
+    // protocol where it has one; the compositor decides about the focus.
+    if (isVisible() && !restoresMinimised() && (m_minimisedHere || !isActiveWindow()))
+        hide();
+    m_minimisedHere = false;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
+}
+
+bool MainWindow::restoresMinimised() const
+{
+    return !m_platform.windowSystem || m_platform.windowSystem->restoresMinimised();
 }
 
 } // namespace augurix

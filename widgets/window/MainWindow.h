@@ -67,6 +67,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void connectActions();
@@ -78,6 +79,7 @@ private:
     void pollTrayHost();
     void keepReachable();
     bool trayAvailable() const;
+    bool restoresMinimised() const;
     void centreOnScreen();
     void showPictures();
 
@@ -101,6 +103,7 @@ private:
     bool m_unloaded = false;
     bool m_startsHidden = false;
     bool m_watchingScreen = false;
+    bool m_minimisedHere = false; // by AddTrayIcon, where there is no tray
 };
 
 } // namespace augurix

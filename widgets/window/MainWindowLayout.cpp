@@ -1,3 +1,4 @@
+#include "widgets/controls/AccessibleNames.h"
 #include "widgets/window/CardImageList.h"
 #include "widgets/controls/LinkLabel.h"
 #include "widgets/window/MainWindowControls.h"
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <utility>
 
 namespace augurix {
 
@@ -39,6 +42,8 @@ void redText(QWidget *widget)
 QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, int l, int t, int w, int h)
 {
     auto *box = place(new QGroupBox(caption, parent), name, l, t, w, h);
+    // Named by its own caption, not by the caption of the frame around it.
+    box->setAccessibleName(caption);
     box->setFont(VerdanaFont(9, true));
     redText(box);
     return box;
@@ -100,9 +105,11 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, i
     return push;
 }
 
-// Below the client area: never seen, so never to be reached with Tab either.
+// Below the client area: never seen, so never to be reached with Tab nor announced by a
+// screen reader either. Hidden, it still holds its entries and answers the program.
 void unreachable(QWidget *widget)
 {
+    widget->hide();
     widget->setFocusPolicy(Qt::NoFocus);
     for (QWidget *child : widget->findChildren<QWidget *>())
         child->setFocusPolicy(Qt::NoFocus);
@@ -128,12 +135,22 @@ void buildSettingsPanel(QWidget *client, MainWindowControls &ui)
 
     QGroupBox *time = frame(panel, "Frame4", QStringLiteral("Display Time"), 2895, 240, 3015, 975);
     const QFont underlined = VerdanaFont(8.25, false, true);
-    autoSized(label(time, "Label5", QStringLiteral("Hour"), underlined, 240, 240, 405, 195));
-    autoSized(label(time, "Label7", QStringLiteral("Minute"), underlined, 1200, 240, 555, 195));
-    autoSized(label(time, "Label6", QStringLiteral("Second"), underlined, 2160, 240, 630, 195));
+    QLabel *hour = autoSized(label(time, "Label5", QStringLiteral("Hour"), underlined, 240, 240, 405, 195));
+    QLabel *minute =
+        autoSized(label(time, "Label7", QStringLiteral("Minute"), underlined, 1200, 240, 555, 195));
+    QLabel *second =
+        autoSized(label(time, "Label6", QStringLiteral("Second"), underlined, 2160, 240, 630, 195));
     ui.settings.cboHour = dropDown(time, "cboHour", 165, 480, 615, 315);
     ui.settings.cboMinute = dropDown(time, "cboMinute", 1215, 480, 615, 315);
     ui.settings.cboSecond = dropDown(time, "cboSecond", 2205, 480, 615, 315);
+    // Each list is named by the label above it; a screen reader would otherwise read
+    // out only the number it holds.
+    for (auto [caption, list] :
+         {std::pair{hour, ui.settings.cboHour}, std::pair{minute, ui.settings.cboMinute},
+          std::pair{second, ui.settings.cboSecond}}) {
+        caption->setBuddy(list);
+        NameDropDown(list, caption->text());
+    }
 
     ui.Label1 =
         label(panel, "Label1",

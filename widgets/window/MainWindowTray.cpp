@@ -35,6 +35,7 @@ void MainWindow::AddTrayIcon()
     // task bar, minimised.
     m_trayWait->stop();
     setWindowState((windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
+    m_minimisedHere = true;
     show();
 }
 

@@ -1,25 +1,18 @@
 #pragma once
 
-#include <QPainter>
 #include <QWidget>
 
 namespace augurix {
 
 // An outlined rectangle drawn behind the controls it frames; clicks go through it.
+// Only an ornament: screen readers find a nameless filler, never the caption of its frame.
 class RectShape : public QWidget {
+    Q_OBJECT
 public:
-    explicit RectShape(const QColor &outline, QWidget *parent = nullptr) : QWidget(parent), m_outline(outline)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
+    explicit RectShape(const QColor &outline, QWidget *parent = nullptr);
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setPen(QPen(m_outline, 1));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor m_outline;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QLatin1String>
+
+namespace augurix {
+
+// One entry of the settings store: its key, what a missing entry reads as, and how its
+// text is read. Every reader and writer names an entry through one of these.
+struct Setting {
+    enum class Form {
+        Number,       // decimal digits within [minimum, maximum]
+        Truth,        // "True" exactly; anything else is false
+        LenientTruth, // "True"/"False" in any case, or a number where 0 is false
+        Date,         // ISO 8601; the locale's short form of older versions is still read
+    };
+
+    QLatin1String key;
+    QLatin1String defaultText;
+    Form form;
+    int minimum = 0;
+    int maximum = 0;
+    // Key and value are kept scrambled (SettingsStore::ScrambleText).
+    bool scrambled = false;
+};
+
+namespace Entry {
+
+// The display time, 07:00:00 until the user picks another.
+inline constexpr Setting Hour{QLatin1String("Hour"), QLatin1String("7"), Setting::Form::Number, 0, 23};
+inline constexpr Setting Minute{QLatin1String("Minute"), QLatin1String("0"), Setting::Form::Number, 0, 59};
+inline constexpr Setting Second{QLatin1String("Second"), QLatin1String("0"), Setting::Form::Number, 0, 59};
+// The card on show, by its index; none before the first draw.
+inline constexpr Setting Card{QLatin1String("Card"), QLatin1String(""), Setting::Form::Number, 0, 77};
+// The day on which the next card is due.
+inline constexpr Setting Date{QLatin1String("Date"), QLatin1String(""), Setting::Form::Date};
+// "Start at system tray", written as soon as the box changes.
+inline constexpr Setting RunAtSysTray{QLatin1String("RunAtSysTray"), QLatin1String("False"), Setting::Form::Truth};
+// The start-up options as saved at the save points.
+inline constexpr Setting SystemTray{QLatin1String("SystemTray"), QLatin1String("False"), Setting::Form::Truth};
+inline constexpr Setting AutorunStartUp{QLatin1String("AutorunStartUp"), QLatin1String("False"),
+                                        Setting::Form::LenientTruth};
+// The day the update reminder last asked (or was armed).
+inline constexpr Setting Duration{QLatin1String("Duration"), QLatin1String(""), Setting::Form::Date, 0, 0, true};
+
+} // namespace Entry
+
+} // namespace augurix
