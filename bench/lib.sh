@@ -101,7 +101,9 @@ bench_desktop() {
   unset XDG_CACHE_HOME XDG_DATA_HOME
   start_xvfb || exit 1
   bus_note="a private D-Bus session bus"
-  start_bus || bus_note="no D-Bus session bus (dbus-daemon failed)"
+  # Without a session bus, Qt's first look for a global menu has the D-Bus library try to
+  # launch one (dbus-launch), which no desktop user pays for.
+  start_session_bus || bus_note="no D-Bus session bus (dbus-daemon failed)"
   start_wm || say "openbox did not come up"
   start_trayer --edge top --align right --widthtype request --height 24 || say "trayer did not come up"
   say "desktop on $DISPLAY: Xvfb, openbox, trayer, $bus_note"

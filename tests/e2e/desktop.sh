@@ -6,7 +6,7 @@
 #
 #   DESKTOP_TAG=bench                    # prefix of messages and of the folder (default e2e)
 #   source tests/e2e/desktop.sh          # $DESKTOP_TMP is the folder; HOME and XDG_* lie in it
-#   start_xvfb && start_wm && start_trayer && start_bus
+#   start_xvfb && start_wm && start_trayer && start_session_bus
 #   on_cleanup "chattr -i '$folder'"     # runs before the folder is removed
 
 DESKTOP_TAG=${DESKTOP_TAG:-e2e}
@@ -98,13 +98,30 @@ start_trayer() {
     PANEL=$(xdotool search --name '^panel$' | head -n1)
 }
 
-# A D-Bus session bus as on any desktop; exports DBUS_SESSION_BUS_ADDRESS. Without one,
-# Qt's first look for a global menu has the D-Bus library try to launch a bus
-# (dbus-launch), which no desktop user pays for.
-start_bus() {
-    local bus
-    bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 2>/dev/null) || return 1
-    track "$(sed -n 2p <<<"$bus")"
-    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+# A session bus of our own; exports DBUS_SESSION_BUS_ADDRESS.
+start_session_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$DESKTOP_TMP/bus" 2>"$DESKTOP_TMP/bus.log" &
+    track $!
+    if ! wait_for 10 grep -q . "$DESKTOP_TMP/bus"; then
+        log "dbus-daemon did not start: $(cat "$DESKTOP_TMP/bus.log")"
+        return 1
+    fi
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$DESKTOP_TMP/bus")
     export DBUS_SESSION_BUS_ADDRESS
+}
+
+# The accessibility bus on the session bus (start_session_bus first), as a desktop with
+# a screen reader has it; programs started after it expose their windows on it.
+start_accessibility_bus() {
+    local launcher
+    for launcher in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+        [[ -x "$launcher" ]] && break
+    done
+    if [[ ! -x "$launcher" ]]; then
+        log "at-spi-bus-launcher is not installed (at-spi2-core)"
+        return 1
+    fi
+    "$launcher" --launch-immediately --a11y=1 >"$DESKTOP_TMP/atspi.log" 2>&1 &
+    track $!
+    wait_for 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
 }

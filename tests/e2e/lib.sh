@@ -13,8 +13,9 @@
 set -u
 
 E2E_HERE=$(dirname "${BASH_SOURCE[0]}")
-# The private desktop (start_xvfb, start_wm, start_trayer, start_bus, track, wait_for,
-# log; HOME and XDG_* in a throw-away folder) and the settings file's writer.
+# The private desktop (start_xvfb, start_wm, start_trayer, start_session_bus,
+# start_accessibility_bus, track, wait_for, log; HOME and XDG_* in a throw-away folder)
+# and the settings file's writer.
 source "$E2E_HERE/desktop.sh"
 source "$E2E_HERE/settings.sh"
 
@@ -24,34 +25,6 @@ E2E_TMP=$DESKTOP_TMP
 declare -n E2E_PIDS=DESKTOP_PIDS
 # Hooks run before the folders are removed (for example to lift a `chattr +i`).
 declare -n E2E_CLEANUP_HOOKS=DESKTOP_CLEANUP_HOOKS
-
-# A session bus of our own; exports DBUS_SESSION_BUS_ADDRESS.
-start_session_bus() {
-    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_TMP/bus" 2>"$E2E_TMP/bus.log" &
-    track $!
-    if ! wait_for 10 grep -q . "$E2E_TMP/bus"; then
-        log "dbus-daemon did not start: $(cat "$E2E_TMP/bus.log")"
-        return 1
-    fi
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
-    export DBUS_SESSION_BUS_ADDRESS
-}
-
-# The accessibility bus on the session bus (start_session_bus first), as a desktop with
-# a screen reader has it; programs started after it expose their windows on it.
-start_accessibility_bus() {
-    local launcher
-    for launcher in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-        [[ -x "$launcher" ]] && break
-    done
-    if [[ ! -x "$launcher" ]]; then
-        log "at-spi-bus-launcher is not installed (at-spi2-core)"
-        return 1
-    fi
-    "$launcher" --launch-immediately --a11y=1 >"$E2E_TMP/atspi.log" 2>&1 &
-    track $!
-    wait_for 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
-}
 
 # Starts `program args...` in the background with its output in $E2E_TMP/app-N.log;
 # sets APP_PID (and APP_LOG).
