@@ -233,6 +233,10 @@ private slots:
         QTest::newRow("missed three days") << "2026-12-10" << true << "2026-12-14";
         QTest::newRow("last year") << "2025-06-01" << true << "2026-12-14";
         QTest::newRow("tomorrow") << "2026-12-14" << false << "2026-12-14";
+        // Only a display moment passed with the clock set ahead writes these.
+        QTest::newRow("the day after tomorrow") << "2026-12-15" << true << "2026-12-14";
+        QTest::newRow("years ahead") << "2031-01-01" << true << "2026-12-14";
+        QTest::newRow("old short form, years ahead") << "1/1/31" << true << "2026-12-14";
         QTest::newRow("old short form, today") << "12/13/26" << true << "2026-12-14";
         QTest::newRow("garbage") << "not a date" << true << "2026-12-14";
         QTest::newRow("missing") << "" << true << "2026-12-14";

@@ -58,6 +58,7 @@ public:
         ::kill(static_cast<pid_t>(m_process.processId()), SIGKILL);
         m_process.waitForFinished();
     }
+    bool signal(int number) { return ::kill(static_cast<pid_t>(m_process.processId()), number) == 0; }
     void release()
     {
         m_process.write("\n");
@@ -174,6 +175,33 @@ private slots:
         QVERIFY(!next.anotherIsRunning());
         LockFileInstanceGuard another(kApp);
         QVERIFY(another.anotherIsRunning());
+    }
+
+    // A holder that stalls (here stopped outright) right after taking the lock, before it
+    // wrote its id, is alive: however long it stalls, it keeps the lock.
+    void aStalledCopyKeepsItsLock()
+    {
+        Child child(kApp);
+        child.start();
+        QCOMPARE(child.answer(), QStringLiteral("runs"));
+        QVERIFY(child.signal(SIGSTOP));
+        const QString path = LockFileInstanceGuard::lockPathFor(kApp);
+        QFile lockFile(path);
+        QVERIFY(lockFile.resize(0));
+        QVERIFY(lockFile.open(QIODevice::ReadWrite));
+        QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                     QFileDevice::FileModificationTime));
+        lockFile.close();
+        QTest::qWait(300);
+        {
+            LockFileInstanceGuard next(kApp);
+            QVERIFY(next.anotherIsRunning());
+        }
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(child.signal(SIGCONT));
+        child.release();
+        LockFileInstanceGuard after(kApp);
+        QVERIFY(!after.anotherIsRunning());
     }
 
     void twoCopiesAtTheSameMoment()

@@ -1,6 +1,7 @@
 #include "WindowRig.h"
 
 #include "widgets/controls/LinkLabel.h"
+#include "widgets/controls/FrameBox.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,6 +15,41 @@
 #include <QtTest>
 
 using namespace augurix;
+
+namespace {
+
+// The screen scale this run is at: the whole test runs once per scale (QT_SCALE_FACTOR).
+qreal expectedScale()
+{
+    const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+    return factor.isEmpty() ? 1.0 : factor.toDouble();
+}
+
+// The share of an edge, one logical pixel wide, that is drawn in `colour` in `image`, an
+// image of the whole client area at the screen's scale. `edge` is in logical pixels; it is
+// walked along its length, and a step counts when any device pixel across it has the colour.
+double drawnShare(const QImage &image, const QRect &edge, const QColor &colour)
+{
+    const qreal scale = image.devicePixelRatio();
+    const bool across = edge.width() > edge.height();
+    const int from = qRound((across ? edge.left() : edge.top()) * scale);
+    const int to = qRound(((across ? edge.right() : edge.bottom()) + 1) * scale);
+    const int bandFrom = qRound((across ? edge.top() : edge.left()) * scale);
+    const int bandTo = qMax(bandFrom + 1, qRound(((across ? edge.bottom() : edge.right()) + 1) * scale));
+    int drawn = 0;
+    for (int along = from; along < to; ++along) {
+        for (int band = bandFrom; band < bandTo; ++band) {
+            const QPoint at = across ? QPoint(along, band) : QPoint(band, along);
+            if (image.rect().contains(at) && image.pixel(at) == colour.rgb()) {
+                ++drawn;
+                break;
+            }
+        }
+    }
+    return to > from ? double(drawn) / (to - from) : 0;
+}
+
+} // namespace
 
 class MainWindowLayoutTest : public QObject {
     Q_OBJECT
@@ -50,6 +86,105 @@ private slots:
         QCOMPARE(window.minimumSize(), window.maximumSize());
         QCOMPARE(window.height(), window.menuBar()->height() + 423);
         QCOMPARE(window.width(), 451);
+    }
+
+    void screenScale()
+    {
+        rig->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(rig->window.get()));
+        QCOMPARE(rig->window->devicePixelRatio(), expectedScale());
+    }
+
+    // Each frame's caption lies on its top line, inside the window, and no control of the
+    // frame touches the line or the caption.
+    void framesKeepTheirControlsClear_data()
+    {
+        QTest::addColumn<bool>("seen");
+        QTest::newRow("fraTarot") << true;
+        QTest::newRow("fraSettings") << true;
+        QTest::newRow("Frame4") << true;
+        QTest::newRow("Frame3") << true;
+        QTest::newRow("Frame5") << true;
+        QTest::newRow("Frame6") << false;
+    }
+    void framesKeepTheirControlsClear()
+    {
+        QFETCH(bool, seen);
+        auto *frame = rig->find<FrameBox>(QTest::currentDataTag());
+        QVERIFY(frame);
+        QWidget *client = widget("frmMainClient");
+        const QRect caption = frame->captionRect();
+        const QRect line = frame->lineRect();
+        QVERIFY(caption.top() < line.top() && line.top() < caption.bottom());
+        QVERIFY(caption.right() < line.right());
+        if (seen) {
+            const QRect inWindow(frame->mapTo(client, caption.topLeft()), caption.size());
+            QVERIFY2(client->rect().contains(inWindow), qPrintable(QStringLiteral("caption at %1,%2 %3x%4")
+                                                                       .arg(inWindow.x())
+                                                                       .arg(inWindow.y())
+                                                                       .arg(inWindow.width())
+                                                                       .arg(inWindow.height())));
+        }
+        const QRect inside = line.adjusted(1, 1, -1, -1);
+        const QList<QWidget *> children = frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        QVERIFY(!children.isEmpty());
+        for (QWidget *child : children) {
+            const QRect at = child->geometry();
+            QVERIFY2(inside.contains(at) && !at.intersects(caption),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5; inside the line: %6,%7 %8x%9")
+                                    .arg(child->objectName())
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(at.width())
+                                    .arg(at.height())
+                                    .arg(inside.x())
+                                    .arg(inside.y())
+                                    .arg(inside.width())
+                                    .arg(inside.height())));
+        }
+    }
+
+    // What the screen shows: the red outlines keep all four edges and each frame its top
+    // line, at this scale.
+    void outlinesAndLinesAreDrawn_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("Shape1") << "fraTarot";
+        QTest::newRow("Shape2") << "fraSettings";
+        QTest::newRow("Frame4") << "fraSettings";
+        QTest::newRow("Frame3") << "fraSettings";
+        QTest::newRow("Frame5") << "fraSettings";
+    }
+    void outlinesAndLinesAreDrawn()
+    {
+        QFETCH(QString, panel);
+        rig->window->bringPanelToFront(panel == QLatin1String("fraTarot") ? Panel::Tarot : Panel::Settings);
+        rig->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(rig->window.get()));
+        QWidget *client = widget("frmMainClient");
+        const QImage image = client->grab().toImage();
+        QCOMPARE(image.devicePixelRatio(), expectedScale());
+        QWidget *drawn = widget(QString::fromLatin1(QTest::currentDataTag()));
+        const QPoint origin = drawn->mapTo(client, QPoint(0, 0));
+        if (auto *frame = qobject_cast<FrameBox *>(drawn)) {
+            // The top line right of the caption, as far as the window shows it.
+            const QRect line = frame->lineRect().translated(origin);
+            const int from = origin.x() + frame->captionRect().right() + 8;
+            const int to = qMin(line.right(), client->width()) - 1;
+            const QRect top(from, line.top(), to - from, 1);
+            QVERIFY2(drawnShare(image, top, frame->lineColour()) > 0.95, "top line");
+            return;
+        }
+        const QRect shape(origin, drawn->size());
+        const QColor red(255, 0, 0);
+        QVERIFY2(drawnShare(image, QRect(shape.left(), shape.top() + 1, 1, shape.height() - 2), red) > 0.95,
+                 "left");
+        QVERIFY2(drawnShare(image, QRect(shape.right(), shape.top() + 1, 1, shape.height() - 2), red) > 0.95,
+                 "right");
+        QVERIFY2(drawnShare(image, QRect(shape.left() + 1, shape.top(), shape.width() - 2, 1), red) > 0.95,
+                 "top");
+        QVERIFY2(drawnShare(image, QRect(shape.left() + 1, shape.bottom(), shape.width() - 2, 1), red) > 0.95,
+                 "bottom");
     }
 
     void controls_data()

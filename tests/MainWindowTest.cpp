@@ -213,10 +213,6 @@ private slots:
         if (!inTray)
             return;
         const TrayIcon::Record &record = rig->tray.lastRecord;
-        QCOMPARE(record.cbSize, 88u);
-        QCOMPARE(record.id, 1u);
-        QCOMPARE(record.flags, 7u);
-        QCOMPARE(record.callbackMessage, 513u);
         QCOMPARE(record.tip, QStringLiteral("Recent"));
         QVERIFY(!record.icon.isNull());
         QCOMPARE(rig->tray.menu.data(), rig->find<QMenu>("mnuPopUp"));

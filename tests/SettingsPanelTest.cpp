@@ -72,8 +72,10 @@ private slots:
         find<QComboBox>("cboSecond")->setCurrentIndex(30);
         find<QCheckBox>("chkSysTray")->click();
         find<QCheckBox>("chkSysTray")->click();
+        // Both entries of the box follow each change, so a run that ends without a save
+        // point leaves them agreeing.
         QCOMPARE(rig->writes(), (QStringList{"Hour=8", "Minute=59", "Second=30", "RunAtSysTray=True",
-                                             "RunAtSysTray=False"}));
+                                             "SystemTray=True", "RunAtSysTray=False", "SystemTray=False"}));
         // The options change the entry at once, but their state is only saved at a save point.
         find<QRadioButton>("optDontRun")->click();
         QVERIFY(!rig->autostart.exists("KVFreeAugurix"));
@@ -197,6 +199,35 @@ private slots:
         QCOMPARE(panel.settings.entries.value("RunAtSysTray", "(none)"), ticked ? "True" : "(none)");
     }
 
+    // "Don't run at start-up" selected before the load (no autostart entry): selecting it
+    // again runs no handler, yet the box saved ticked must end unticked and disabled.
+    void boxFollowsAnOptionSelectedAlready_data()
+    {
+        QTest::addColumn<QString>("autorun");
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("don't run") << "False" << false;
+        QTest::newRow("run") << "True" << true;
+    }
+    void boxFollowsAnOptionSelectedAlready()
+    {
+        QFETCH(QString, autorun);
+        QFETCH(bool, ticked);
+        PanelRig panel;
+        if (ticked) {
+            panel.run->setChecked(true);
+            panel.sysTray->setEnabled(true);
+        }
+        panel.settings.entries.insert("AutorunStartUp", autorun);
+        panel.settings.entries.insert("SystemTray", "True");
+        panel.settings.entries.insert("RunAtSysTray", "True");
+        panel.panel.FillLists();
+        panel.panel.LoadSettings();
+        QCOMPARE(panel.sysTray->isChecked(), ticked);
+        QCOMPARE(panel.sysTray->isEnabled(), ticked);
+        QCOMPARE(panel.settings.entries.value("SystemTray"), ticked ? "True" : "False");
+        QCOMPARE(panel.settings.entries.value("RunAtSysTray"), ticked ? "True" : "False");
+    }
+
     void savedPreferenceWinsOverTheEntry()
     {
         // "AutorunStartUp" True, entry deleted by hand: written again.
@@ -296,7 +327,7 @@ private slots:
         QVERIFY(!rig->autostart.exists("KVFreeAugurix"));
         QVERIFY(!box->isEnabled());
         QVERIFY(!box->isChecked());
-        QCOMPARE(rig->writes(), QStringList{"RunAtSysTray=False"});
+        QCOMPARE(rig->writes(), (QStringList{"RunAtSysTray=False", "SystemTray=False"}));
 
         // Clicking the selected option again changes nothing and runs nothing.
         dontRun->click();

@@ -249,6 +249,8 @@ private slots:
 
         {
             IniSettingsBackend backend(name);
+            // Set aside only once the file is used, never by merely making the backend.
+            QVERIFY(!QFile::exists(path + ".damaged"));
             const auto card = backend.value("Card");
             QVERIFY(!card || card->size() < 4096);
             QVERIFY(backend.setValue("Card", "12"));
@@ -309,6 +311,10 @@ private slots:
         lock.close();
 
         IniSettingsBackend backend(name);
+        // Nothing is looked at before the first read: a copy that gives way to a running
+        // one must not touch the lock of a write that copy has under way.
+        QVERIFY(QFile::exists(lockPath));
+        backend.value("Hour"); // the first read opens the file
         QCOMPARE(!QFile::exists(lockPath), cleared);
         if (cleared) {
             QVERIFY(backend.setValue("Hour", "6"));

@@ -192,6 +192,8 @@ private slots:
         QVERIFY(!shown.question);
         // Nothing else of the start-up runs: no reminder, no seed, no window.
         QCOMPARE(rig.log.steps, (QStringList{"instance test", "message"}));
+        // The running copy's settings are not even read.
+        QCOMPARE(rig.settings.reads, 0);
         QVERIFY(rig.settings.writes.isEmpty());
         QVERIFY(!rig.app->mainWindow());
         QVERIFY(visibleWindows().isEmpty());

@@ -6,6 +6,7 @@
 #include "platform/fake/FakeBrowser.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeRandom.h"
+#include "widgets/controls/Colours.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -52,41 +53,82 @@ QColor textColour(QWidget *widget)
     return widget->palette().color(QPalette::WindowText);
 }
 
-
 } // namespace
 
 class SupportScreenTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every colour the screen can draw: the text takes the complement of the background
+    // where that reads at 4.5:1 or better, else black or white, whichever reads better.
     void colourRule_data()
     {
         QTest::addColumn<double>("r");
         QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("complement");
         QTest::addColumn<QColor>("text");
-        QTest::newRow("0: white on black") << drawing(0, 16) << QColor(0, 0, 0) << QColor(255, 255, 255);
-        QTest::newRow("15: black on white") << drawing(15, 16) << QColor(255, 255, 255) << QColor(0, 0, 0);
-        QTest::newRow("7: dark grey on light grey")
-            << drawing(7, 16) << QColor(192, 192, 192) << QColor(63, 63, 63);
-        QTest::newRow("8 never: black instead") << drawing(8, 16) << QColor(0, 0, 0) << QColor(255, 255, 255);
-        QTest::newRow("1: navy") << drawing(1, 16) << QColor(0, 0, 128) << QColor(255, 255, 127);
-        QTest::newRow("12: red") << drawing(12, 16) << QColor(255, 0, 0) << QColor(0, 255, 255);
-        QTest::newRow("just below 1") << 0.9999999 << QColor(255, 255, 255) << QColor(0, 0, 0);
-        QTest::newRow("exactly 0") << 0.0 << QColor(0, 0, 0) << QColor(255, 255, 255);
+        const QColor black(0, 0, 0), white(255, 255, 255);
+        const auto row = [](const char *name, double r, QColor background, QColor complement, QColor text) {
+            QTest::newRow(name) << r << background << complement << text;
+        };
+        row("0 black: white", drawing(0, 16), black, white, white);
+        row("1 navy: complement", drawing(1, 16), QColor(0, 0, 128), QColor(255, 255, 127),
+            QColor(255, 255, 127));
+        row("2 green: white, not 2.4:1", drawing(2, 16), QColor(0, 128, 0), QColor(255, 127, 255), white);
+        row("3 teal: white, not 2.0:1", drawing(3, 16), QColor(0, 128, 128), QColor(255, 127, 127), white);
+        row("4 maroon: complement", drawing(4, 16), QColor(128, 0, 0), QColor(127, 255, 255),
+            QColor(127, 255, 255));
+        row("5 purple: complement", drawing(5, 16), QColor(128, 0, 128), QColor(127, 255, 127),
+            QColor(127, 255, 127));
+        row("6 olive: black, not 1.3:1", drawing(6, 16), QColor(128, 128, 0), QColor(127, 127, 255), black);
+        row("7 silver: dark grey", drawing(7, 16), QColor(192, 192, 192), QColor(63, 63, 63),
+            QColor(63, 63, 63));
+        row("8 never: black instead", drawing(8, 16), black, white, white);
+        row("9 blue: yellow", drawing(9, 16), QColor(0, 0, 255), QColor(255, 255, 0), QColor(255, 255, 0));
+        row("10 lime: black, not 2.3:1", drawing(10, 16), QColor(0, 255, 0), QColor(255, 0, 255), black);
+        row("11 cyan: black, not 3.2:1", drawing(11, 16), QColor(0, 255, 255), QColor(255, 0, 0), black);
+        row("12 red: black, not 3.2:1", drawing(12, 16), QColor(255, 0, 0), QColor(0, 255, 255), black);
+        row("13 magenta: black, not 2.3:1", drawing(13, 16), QColor(255, 0, 255), QColor(0, 255, 0), black);
+        row("14 yellow: blue", drawing(14, 16), QColor(255, 255, 0), QColor(0, 0, 255), QColor(0, 0, 255));
+        row("15 white: black", drawing(15, 16), white, black, black);
+        row("just below 1", 0.9999999, white, black, black);
+        row("exactly 0", 0.0, black, white, white);
     }
     void colourRule()
     {
         QFETCH(double, r);
         QFETCH(QColor, background);
+        QFETCH(QColor, complement);
         QFETCH(QColor, text);
         QCOMPARE(SupportPaletteColour(SupportColourIndex(r)), background);
-        QCOMPARE(ComplementColour(background), text);
+        QCOMPARE(ComplementColour(background), complement);
+        QCOMPARE(SupportTextColour(background), text);
+        QVERIFY2(ContrastRatio(text, background) >= 4.5, qPrintable(text.name()));
 
         Rig rig;
         const auto screen = rig.screen(drawing(0, 4), r);
         QCOMPARE(screen->palette().color(QPalette::Window), background);
         QCOMPARE(textColour(child<QLabel>(screen.get(), "Label2")), text);
         QCOMPARE(textColour(child<QLabel>(screen.get(), "Label1")), text);
+    }
+
+    void contrastRatio_data()
+    {
+        QTest::addColumn<QColor>("a");
+        QTest::addColumn<QColor>("b");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(0, 0, 0) << QColor(255, 255, 255) << 21.0;
+        QTest::newRow("same colour") << QColor(0, 128, 128) << QColor(0, 128, 128) << 1.0;
+        QTest::newRow("red on white") << QColor(255, 0, 0) << QColor(255, 255, 255) << 4.0;
+        QTest::newRow("olive and its complement") << QColor(128, 128, 0) << QColor(127, 127, 255) << 1.28;
+    }
+    void contrastRatio()
+    {
+        QFETCH(QColor, a);
+        QFETCH(QColor, b);
+        QFETCH(double, ratio);
+        QVERIFY2(qAbs(ContrastRatio(a, b) - ratio) < 0.01, qPrintable(QString::number(ContrastRatio(a, b))));
+        QCOMPARE(ContrastRatio(a, b), ContrastRatio(b, a));
     }
 
     // Black comes up twice as often as each other colour, the grey of index 8 never.

@@ -184,14 +184,14 @@ private slots:
         QVERIFY(rig.browser.opened.isEmpty());
     }
 
-    void unreadableDurationAsksNothingWritesNothing_data()
+    void unreadableDurationIsReArmedWithoutAQuestion_data()
     {
         QTest::addColumn<QString>("stored");
         QTest::newRow("garbage") << QStringLiteral("not a date");
         QTest::newRow("impossible date") << QStringLiteral("2026-02-30");
         QTest::newRow("impossible short form") << QStringLiteral("13/45/26");
     }
-    void unreadableDurationAsksNothingWritesNothing()
+    void unreadableDurationIsReArmedWithoutAQuestion()
     {
         QFETCH(QString, stored);
         const WithLocale us(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -199,7 +199,14 @@ private slots:
         rig.storeDuration(stored);
         rig.reminder.CheckUpdateReminder();
         QCOMPARE(rig.questions(), 0);
-        QVERIFY(rig.backend.writes.isEmpty());
+        QCOMPARE(rig.duration(), kToday.toString(Qt::ISODate));
+        // Armed again: quiet for 14 days, then the question comes as after a first start.
+        rig.clock.set(QDateTime(kToday.addDays(14), QTime(9, 30)));
+        UpdateReminder(rig.store, rig.clock, rig.dialogs, rig.links).CheckUpdateReminder();
+        QCOMPARE(rig.questions(), 0);
+        rig.clock.set(QDateTime(kToday.addDays(15), QTime(9, 30)));
+        UpdateReminder(rig.store, rig.clock, rig.dialogs, rig.links).CheckUpdateReminder();
+        QCOMPARE(rig.questions(), 1);
     }
 
     // Played over weeks of starts: the 15th day after the first start is the first to ask,

@@ -17,6 +17,8 @@ packages=(
   # end-to-end on Wayland: a compositor, Qt's Wayland plugin, a private session bus and a
   # StatusNotifierItem host of our own
   weston qt6-wayland dbus-daemon python3-dbus python3-gi
+  # the screenshots under a dark desktop palette (tools/screenshots.sh)
+  qt6ct
   # packaging checks
   desktop-file-utils appstream dpkg-dev file man-db
 )

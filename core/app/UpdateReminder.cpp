@@ -37,10 +37,13 @@ void UpdateReminder::CheckUpdateReminder()
 
     // Older versions wrote the locale's short form, some with a two-digit year; it is read
     // in the current century, else such a date would lie a hundred years off and ask at
-    // every start. Text that is no date at all is left alone: no question, no write.
+    // every start. Text that is no date at all would silence the reminder for good: it is
+    // re-armed from today, as the first start does, without a question.
     const auto due = DateFromText(stored, today, QLocale());
-    if (!due)
+    if (!due) {
+        writeToday();
         return;
+    }
     const qint64 days = today.daysTo(*due);
     if (days >= -kQuietDays && days <= kQuietDays)
         return;

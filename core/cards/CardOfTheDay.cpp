@@ -11,6 +11,17 @@
 
 namespace augurix {
 
+namespace {
+
+// Whether `text` is one of the hour list's entries, "0" to "23" without leading zeros.
+bool IsHourEntry(const QString &text)
+{
+    const auto hour = ParseNumber(Entry::Hour, text);
+    return hour && NumberText(*hour) == text;
+}
+
+} // namespace
+
 CardOfTheDay::CardOfTheDay(SettingsStore &store, RandomSource &random, Clock &clock, CardView &view)
     : m_store(store), m_random(random), m_clock(clock), m_view(view)
 {
@@ -37,7 +48,11 @@ void CardOfTheDay::ShowCard(CardIndex index)
 
 void CardOfTheDay::RunLoadCardStep()
 {
-    const bool firstRun = m_store.ReadSetting(QString(Entry::Hour.key)).isEmpty();
+    const QString hour = m_store.ReadSetting(QString(Entry::Hour.key));
+    const auto stored = ParseCardIndex(m_store.ReadSetting(Entry::Card));
+    // Only a store with neither a display time nor a card is a first run: a damaged or
+    // lost "Hour" beside a card must not throw the card of the day away.
+    const bool firstRun = hour.isEmpty() && !stored;
     if (firstRun) {
         m_store.WriteSetting(Entry::Date, DateToText(m_clock.now().date()));
         for (const Setting &time : {Entry::Hour, Entry::Minute, Entry::Second})
@@ -47,7 +62,11 @@ void CardOfTheDay::RunLoadCardStep()
         return;
     }
 
-    const auto stored = ParseCardIndex(m_store.ReadSetting(Entry::Card));
+    // The rest of a later run's store is kept as it is; an hour the lists do not hold
+    // takes its first-run value, so the daily schedule fires again.
+    if (!IsHourEntry(hour))
+        m_store.WriteSetting(Entry::Hour, Entry::Hour.defaultText);
+
     if (stored) {
         // The load draws as always, but the card of the day is never replaced in the store,
         // not even for a moment: a program killed before it wrote the card back would

@@ -59,6 +59,15 @@ std::optional<QDate> DailySchedule::DisplayMoment(const std::optional<QDateTime>
     return displaySecond > nowSecond ? previous->date() : now.date();
 }
 
+bool DailySchedule::IsDrawDue(const std::optional<QDate> &due, const QDate &today)
+{
+    // A date that fell behind (a missed day) or that cannot be read is due now, so the
+    // draw can never stop for good. So is one beyond tomorrow: no draw writes such a date,
+    // but a display moment passed while the clock was set ahead does, and once the clock
+    // is right again it would hold back the draw for as long as the clock was ahead.
+    return !due || *due <= today || *due > today.addDays(1);
+}
+
 void DailySchedule::Tick()
 {
     const QDateTime now = m_clock.now();
@@ -76,9 +85,7 @@ void DailySchedule::Tick()
 
     const QDate today = *moment;
     const auto due = DateFromText(m_store.ReadSetting(Entry::Date), today);
-    // A date that fell behind (a missed day) or that cannot be read is due now, so the
-    // draw can never stop for good.
-    if (!due || *due <= today) {
+    if (IsDrawDue(due, today)) {
         m_store.WriteSetting(Entry::Date, DateToText(today.addDays(1)));
         m_cards.LoadCards();
     }

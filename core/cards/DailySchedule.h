@@ -30,6 +30,9 @@ public:
     // the calendar day the moment belongs to.
     static std::optional<QDate> DisplayMoment(const std::optional<QDateTime> &previous, const QDateTime &now,
                                               int displaySecond);
+    // Whether the stored "Date" (absent when it cannot be read) calls for a draw on `today`:
+    // anything but today's next day, which is the state after today's draw.
+    static bool IsDrawDue(const std::optional<QDate> &due, const QDate &today);
 
 private:
     SettingsStore &m_store;

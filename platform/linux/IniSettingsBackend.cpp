@@ -24,16 +24,25 @@ QString IniSettingsBackend::filePathFor(const QString &appName)
 
 IniSettingsBackend::IniSettingsBackend(const QString &appName) : m_path(filePathFor(appName))
 {
+}
+
+QSettings &IniSettingsBackend::settings() const
+{
+    if (m_settings)
+        return *m_settings;
     // QSettings guards each write with "<file>.lock"; one left empty by a copy killed in
     // the middle of a write would hold up every write, and the start, for half a minute.
+    // Only the copy that holds the instance lock gets here, so no live writer can be
+    // making that file at this moment.
     RemoveAbandonedLockFile(m_path + QStringLiteral(".lock"));
     open();
     m_settings->allKeys(); // the file is parsed lazily; the status is known after a first read
     if (m_settings->status() == QSettings::FormatError)
         setAsideDamagedFile();
+    return *m_settings;
 }
 
-void IniSettingsBackend::open()
+void IniSettingsBackend::open() const
 {
     m_settings = std::make_unique<QSettings>(m_path, QSettings::IniFormat);
     m_settings->setAtomicSyncRequired(true);
@@ -41,7 +50,7 @@ void IniSettingsBackend::open()
 
 // QSettings refuses to write over a file it could not parse. Keep what could be read,
 // move the damaged file aside for the user, and start a clean one.
-void IniSettingsBackend::setAsideDamagedFile()
+void IniSettingsBackend::setAsideDamagedFile() const
 {
     QMap<QString, QVariant> readable;
     for (const QString &key : m_settings->allKeys())
@@ -94,7 +103,7 @@ std::optional<QString> IniSettingsBackend::readEntry(const QSettings &file, cons
 
 std::optional<QString> IniSettingsBackend::value(const QString &key) const
 {
-    return readEntry(*m_settings, key);
+    return readEntry(settings(), key);
 }
 
 bool IniSettingsBackend::setValue(const QString &key, const QString &text)
@@ -108,11 +117,12 @@ bool IniSettingsBackend::setValue(const QString &key, const QString &text)
     // this save, with everything still unsaved, reached the file.
     if (!m_lastSyncOk)
         open();
+    QSettings &file = settings();
     for (auto it = m_unsaved.cbegin(); it != m_unsaved.cend(); ++it)
-        m_settings->setValue(it.key(), it.value());
+        file.setValue(it.key(), it.value());
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    m_settings->sync();
-    const bool ok = m_settings->status() == QSettings::NoError;
+    file.sync();
+    const bool ok = file.status() == QSettings::NoError;
     m_lastSyncOk = ok;
     if (ok)
         m_unsaved.clear();

@@ -10,7 +10,9 @@
 namespace augurix {
 
 // Section "Settings" of $XDG_CONFIG_HOME/<app>/<app>.conf. Every write is synced at
-// once through a temporary file and a rename, so the file is never half written.
+// once through a temporary file and a rename, so the file is never half written. The
+// file is first looked at by the first read or write, not before: a copy that gives way
+// to a running one must leave that copy's file alone.
 class IniSettingsBackend final : public SettingsBackend {
 public:
     explicit IniSettingsBackend(const QString &appName);
@@ -25,12 +27,14 @@ public:
     QString location() const override;
 
 private:
-    void open();
-    void setAsideDamagedFile();
+    // The settings of the file, opened (and a damaged file set aside) on first use.
+    QSettings &settings() const;
+    void open() const;
+    void setAsideDamagedFile() const;
     void warnOnce(const char *what);
 
     QString m_path;
-    std::unique_ptr<QSettings> m_settings;
+    mutable std::unique_ptr<QSettings> m_settings;
     bool m_warned = false;
     // Whether everything written so far is in the file; until then nothing is skipped.
     bool m_lastSyncOk = true;

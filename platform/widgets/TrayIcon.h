@@ -15,10 +15,6 @@ class TrayIcon : public QObject {
 public:
     // The icon's record, kept from one add to the next.
     struct Record {
-        quint32 cbSize = 0;
-        quint32 id = 0;
-        quint32 flags = 0;
-        quint32 callbackMessage = 0;
         QIcon icon;
         QString tip;
     };

@@ -51,8 +51,6 @@ make_row() {
         # "Key" "value": one entry of the good file replaced.
         local key=${1%% *} value=${1#* }
         value=${value//\"/}
-        # An empty "Hour" is a first start: a new card, today's date.
-        [[ "$key" == Hour && -z "$value" ]] && ret=1
         case $value in
         "100 KB of digits") value=$(long 102400 7) ;;
         "100 KB of letters") value=$(long 102400 x) ;;

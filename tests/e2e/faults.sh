@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Faults from outside: the program killed at random moments while it writes its
-# settings, a settings folder it cannot write, a lock left behind by a killed copy, and
-# two copies started at the same moment.
+# settings, a settings folder it cannot write, a lock left behind by a killed copy, two
+# copies started at the same moment, a second copy over a running copy's damaged
+# settings, and a copy stopped while it holds the lock.
 #
 #   faults.sh path/to/KVFreeAugurix [kills]
 AUGURIX_BIN=${1:?usage: $0 path/to/KVFreeAugurix [kills]}
@@ -194,5 +195,81 @@ for round in 1 2 3 4; do
     kill_hard "$first"
     kill_hard "$second"
 done
+
+# ---------------------------------------------------------------------------------------
+# A second copy gives way before it looks at anything: the running copy's settings file,
+# even damaged on disk, and the lock of a write it has under way are left exactly as they are.
+scenario "a second copy leaves the running copy's settings alone"
+write_conf Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Gxudwlrq=$DURATION_TODAY"
+start_app "$AUGURIX_BIN"
+first=$APP_PID
+check "the first copy comes up" has_window "$TITLE" 15
+printf '[Sett' >>"$CONF"
+: >"$CONF.lock"
+cp "$CONF" "$E2E_TMP/conf.before"
+start_app "$AUGURIX_BIN"
+second=$APP_PID
+box=$(wait_for 15 message_box && message_box)
+check "the second copy says it is already running" test -n "$box"
+[[ -n "$box" ]] && xdotool windowactivate --sync "$box" key Return 2>/dev/null
+check "after Return it ends" wait_exit "$second" 10
+check "the settings file is byte for byte as it was" cmp -s "$E2E_TMP/conf.before" "$CONF"
+check "no damaged copy was set aside" test ! -e "$CONF.damaged"
+check "the write lock is left where it was" test -e "$CONF.lock"
+check "the first copy runs on" running "$first"
+kill_hard "$first"
+
+# The single-copy lock is the kernel's: a copy that stalls after taking it (stopped here,
+# with its lock file emptied and aged as if it had never written its id) keeps it for as
+# long as it lives, and loses it the moment it ends.
+scenario "a copy stopped after taking the lock keeps it"
+write_conf Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Gxudwlrq=$DURATION_TODAY"
+lock="$XDG_RUNTIME_DIR/$(basename "$AUGURIX_BIN").lock"
+start_app "$AUGURIX_BIN"
+first=$APP_PID
+check "the first copy comes up" has_window "$TITLE" 15
+kill -STOP "$first"
+: >"$lock"
+touch -d '1 hour ago' "$lock"
+sleep 1
+start_app "$AUGURIX_BIN"
+second=$APP_PID
+box=$(wait_for 15 message_box && message_box)
+check "a new start says a copy is already running" test -n "$box"
+[[ -n "$box" ]] && xdotool windowactivate --sync "$box" key Return 2>/dev/null
+check "after Return it ends" wait_exit "$second" 10
+check "the stopped copy's lock file is still there" test -e "$lock"
+kill -CONT "$first"
+check "the stopped copy runs on once continued" running "$first"
+kill_hard "$first"
+start_app "$AUGURIX_BIN"
+check "once it is gone, the next start runs" has_window "$TITLE" 15
+check "with no message in the way" eval '! window_id "KV Free Augurix" >/dev/null'
+kill_hard "$APP_PID"
+
+# The worst moment to stall: a copy stopped after it made its lock file and before it locked
+# it (AUGURIX_STALL_PRELOAD, built with the tests, stops it there). A new start meanwhile
+# runs; the stalled copy, continued, finds the lock taken and gives way: never two copies.
+scenario "a copy stopped between making its lock file and locking it"
+write_conf Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Gxudwlrq=$DURATION_TODAY"
+lock="$XDG_RUNTIME_DIR/$(basename "$AUGURIX_BIN").lock"
+check "the stalling module is given" test -f "${AUGURIX_STALL_PRELOAD:-}"
+start_app env LD_PRELOAD="${AUGURIX_STALL_PRELOAD:-}" AUGURIX_STALL_BEFORE_LOCK="$(realpath -m "$lock")" "$AUGURIX_BIN"
+stalled=$APP_PID
+check "the first copy stops with its lock file made" \
+    wait_for 15 eval 'grep -q "^State:.*stopped" /proc/$stalled/status && test -e "$lock"'
+sleep 1
+start_app "$AUGURIX_BIN"
+second=$APP_PID
+check "a new start meanwhile runs" has_window "$TITLE" 15
+kill -CONT "$stalled"
+box=$(wait_for 15 message_box && message_box)
+check "the continued copy says a copy is already running" test -n "$box"
+check "the message is the continued copy's" eval '[[ "$(xdotool getwindowpid "$box" 2>/dev/null)" == "$stalled" ]]'
+[[ -n "$box" ]] && xdotool windowactivate --sync "$box" key Return 2>/dev/null
+check "after Return it ends" wait_exit "$stalled" 10
+check "the new copy runs on" running "$second"
+check "exactly one main window is shown" eval '(( $(xdotool search --onlyvisible --name "^${TITLE//./\\.}\$" | wc -l) == 1 ))'
+kill_hard "$second"
 
 summary

@@ -72,6 +72,7 @@ FIRST=$APP_PID
 main=$(wait_window_of "$FIRST" "$MAIN_TITLE")
 check "the first copy shows its window" test -n "$main"
 check "the first copy holds the lock" test -f "$LOCK"
+check "... a lock the system holds for it" eval '! flock -n "$LOCK" true'
 start_app "$BIN"
 SECOND=$APP_PID
 box=$(wait_window_of "$SECOND" "$BOX_TITLE")

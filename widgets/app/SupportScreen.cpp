@@ -10,6 +10,7 @@
 #include "platform/RandomSource.h"
 #include "widgets/controls/Twips.h"
 #include "widgets/controls/ProgramFont.h"
+#include "widgets/controls/Colours.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -54,6 +55,15 @@ int SupportColourIndex(double r)
 QColor ComplementColour(const QColor &colour)
 {
     return QColor(255 - colour.red(), 255 - colour.green(), 255 - colour.blue());
+}
+
+QColor SupportTextColour(const QColor &background)
+{
+    const QColor complement = ComplementColour(background);
+    if (ContrastRatio(complement, background) >= kReadableContrast)
+        return complement;
+    const QColor black(0, 0, 0), white(255, 255, 255);
+    return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
 }
 
 QString SupportText(int n, const QString &site)
@@ -118,9 +128,8 @@ SupportScreen::SupportScreen(Links &links, RandomSource &random, Clock &clock, Q
     m_check->setFont(VerdanaFont(14.25));
     m_check->setIcon(ProgramIcon());
     m_check->setIconSize(QSize(32, 32));
-    QPalette checkPalette = m_check->palette();
-    checkPalette.setColor(QPalette::ButtonText, QColor(0, 0, 192));
-    m_check->setPalette(checkPalette);
+    // Its dark blue asks for a light face, whatever face the desktop gives buttons.
+    SetFixedColours(m_check, QColor(240, 240, 240), QColor(0, 0, 192), DisabledTextOnWhite());
     connect(m_check, &QPushButton::toggled, this, &SupportScreen::onCheckToggled);
 
     m_close = new QPushButton(QStringLiteral("E&xit"), this);
@@ -141,7 +150,7 @@ SupportScreen::SupportScreen(Links &links, RandomSource &random, Clock &clock, Q
     windowPalette.setColor(QPalette::Window, background);
     setPalette(windowPalette);
     setAutoFillBackground(true);
-    setTextColour(m_text, ComplementColour(background));
+    setTextColour(m_text, SupportTextColour(background));
     setTextColour(m_title, m_text->palette().color(QPalette::WindowText));
 }
 

@@ -19,6 +19,10 @@ QColor SupportPaletteColour(int index);
 int SupportColourIndex(double r);
 // Each of red, green and blue replaced by 255 minus its value.
 QColor ComplementColour(const QColor &colour);
+// The text colour on `background`: its complement where that reads (4.5:1 or better), else
+// black or white, whichever reads better. The complements of the mid-bright entries (olive,
+// teal, green, the pure primaries) are hardly readable on them.
+QColor SupportTextColour(const QColor &background);
 // One of the four requests for support, n in 0..3, naming the maker's site.
 QString SupportText(int n, const QString &site);
 

@@ -18,7 +18,13 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The activation key pressed and not yet released, 0 when none.
+    int m_armedKey = 0;
 };
 
 } // namespace augurix

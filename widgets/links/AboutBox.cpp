@@ -7,6 +7,7 @@
 #include "widgets/controls/LinkLabel.h"
 #include "widgets/controls/Twips.h"
 #include "widgets/controls/ProgramFont.h"
+#include "widgets/controls/Colours.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -69,9 +70,10 @@ AboutBox::AboutBox(Links &links, QWidget *parent)
     setFixedSize(Twips(6105), Twips(4005));
     setSizeGripEnabled(false);
 
+    SetFixedColours(this, Qt::white, Qt::black, DisabledTextOnWhite());
     QPalette whiteRed = palette();
-    whiteRed.setColor(QPalette::Window, Qt::white);
-    whiteRed.setColor(QPalette::WindowText, kRed);
+    whiteRed.setColor(QPalette::Active, QPalette::WindowText, kRed);
+    whiteRed.setColor(QPalette::Inactive, QPalette::WindowText, kRed);
     setPalette(whiteRed);
     setAutoFillBackground(true);
 
@@ -110,10 +112,7 @@ AboutBox::AboutBox(Links &links, QWidget *parent)
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setGeometry(TwipsRect(4680, 3600, 1260, 345));
     ok->setFont(VerdanaFont(8.25, true));
-    QPalette grey = ok->palette();
-    grey.setColor(QPalette::Button, QColor(224, 224, 224));
-    grey.setColor(QPalette::ButtonText, Qt::black);
-    ok->setPalette(grey);
+    SetFixedColours(ok, QColor(224, 224, 224), Qt::black, DisabledTextOnWhite());
     // Default and cancel button at once: Enter and Esc both close the box.
     ok->setDefault(true);
     ok->setAutoDefault(true);

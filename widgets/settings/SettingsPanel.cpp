@@ -46,8 +46,12 @@ void SettingsPanel::connectHandlers()
     writeOnChange(m_ui.cboMinute, Entry::Minute);
     writeOnChange(m_ui.cboSecond, Entry::Second);
 
-    connect(m_ui.chkSysTray, &QCheckBox::toggled, this,
-            [this](bool ticked) { m_store.WriteSetting(Entry::RunAtSysTray, TruthText(ticked)); });
+    // Both entries follow every change of the box, so they never disagree after a run
+    // that ended without a save point.
+    connect(m_ui.chkSysTray, &QCheckBox::toggled, this, [this](bool ticked) {
+        m_store.WriteSetting(Entry::RunAtSysTray, TruthText(ticked));
+        m_store.WriteSetting(Entry::SystemTray, TruthText(ticked));
+    });
     connect(m_ui.optRun, &QRadioButton::toggled, this, &SettingsPanel::optRunChanged);
     connect(m_ui.optDontRun, &QRadioButton::toggled, this, &SettingsPanel::optDontRunChanged);
 }
@@ -93,6 +97,11 @@ void SettingsPanel::LoadSettings()
         m_ui.optRun->setChecked(true);
     else
         m_ui.optDontRun->setChecked(true);
+    // An option that was selected already runs no handler; the box must follow it all the
+    // same, or it would stay ticked and greyed out under "Don't run at start-up".
+    m_ui.chkSysTray->setEnabled(m_ui.optRun->isChecked());
+    if (!m_ui.optRun->isChecked())
+        m_ui.chkSysTray->setChecked(false);
 
     selectStoredEntry(m_ui.cboHour, Entry::Hour);
     selectStoredEntry(m_ui.cboMinute, Entry::Minute);

@@ -5,6 +5,8 @@
 #include "widgets/window/RectShape.h"
 #include "widgets/controls/Twips.h"
 #include "widgets/controls/ProgramFont.h"
+#include "widgets/controls/Colours.h"
+#include "widgets/controls/FrameBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,7 +32,7 @@ template <typename W> W *place(W *widget, const char *name, int left, int top, i
     return widget;
 }
 
-// Red text on white; a disabled control keeps the style's grey.
+// Red text on the client area's white; a disabled control takes the client area's grey.
 void redText(QWidget *widget)
 {
     QPalette palette = widget->palette();
@@ -41,7 +43,7 @@ void redText(QWidget *widget)
 
 QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, int l, int t, int w, int h)
 {
-    auto *box = place(new QGroupBox(caption, parent), name, l, t, w, h);
+    auto *box = place(new FrameBox(caption, parent), name, l, t, w, h);
     // Named by its own caption, not by the caption of the frame around it.
     box->setAccessibleName(caption);
     box->setFont(VerdanaFont(9, true));
@@ -98,9 +100,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, i
 {
     auto *push = place(new QPushButton(caption, parent), name, l, t, w, h);
     push->setFont(VerdanaFont(9, true));
-    QPalette palette = push->palette();
-    palette.setColor(QPalette::Button, kWhite);
-    push->setPalette(palette);
+    SetFixedColours(push, kWhite, Qt::black, DisabledTextOnWhite());
     push->setAutoDefault(false);
     return push;
 }
@@ -196,9 +196,9 @@ void BuildControls(QWidget *client, MainWindowControls &ui)
     ui.client = client;
     client->setFixedSize(Twips(6765), Twips(6345));
     client->setAutoFillBackground(true);
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, kWhite);
-    client->setPalette(palette);
+    // White, and black text on it wherever no red is asked for (the drop-down lists, the
+    // boxes of the options): whatever the desktop's palette, the client area reads as one.
+    SetFixedColours(client, kWhite, Qt::black, DisabledTextOnWhite());
     client->setFont(VerdanaFont(8.25));
 
     const QFont link = VerdanaFont(8.25, true, true);

@@ -18,10 +18,6 @@ bool MainWindow::trayAvailable() const
 
 void MainWindow::AddTrayIcon()
 {
-    m_trayRecord.cbSize = 88;
-    m_trayRecord.id = 1;
-    m_trayRecord.flags = 7; // message, icon, tip
-    m_trayRecord.callbackMessage = TrayIcon::kLeftButtonDown;
     m_trayRecord.icon = windowIcon();
     m_trayRecord.tip = QStringLiteral("Recent");
 
@@ -41,8 +37,6 @@ void MainWindow::AddTrayIcon()
 
 void MainWindow::RemoveTrayIcon()
 {
-    m_trayRecord.cbSize = 88;
-    m_trayRecord.id = 1;
     if (m_platform.tray)
         m_platform.tray->remove();
 }

@@ -34,9 +34,14 @@ RectShape::RectShape(const QColor &outline, QWidget *parent) : QWidget(parent), 
 
 void RectShape::paintEvent(QPaintEvent *)
 {
+    // Four filled edges inside the rectangle rather than a stroked outline: a one-pixel pen
+    // straddles the edge, and at fractional scales its outer half, or all of it on the left,
+    // falls outside the widget and is clipped away.
     QPainter painter(this);
-    painter.setPen(QPen(m_outline, 1));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.fillRect(0, 0, width(), 1, m_outline);
+    painter.fillRect(0, height() - 1, width(), 1, m_outline);
+    painter.fillRect(0, 0, 1, height(), m_outline);
+    painter.fillRect(width() - 1, 0, 1, height(), m_outline);
 }
 
 } // namespace augurix
