@@ -200,7 +200,7 @@ done
 # A second copy gives way before it looks at anything: the running copy's settings file,
 # even damaged on disk, and the lock of a write it has under way are left exactly as they are.
 scenario "a second copy leaves the running copy's settings alone"
-write_conf Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Gxudwlrq=$DURATION_TODAY"
+write_conf Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Duration=$TODAY"
 start_app "$AUGURIX_BIN"
 first=$APP_PID
 check "the first copy comes up" has_window "$TITLE" 15
@@ -223,7 +223,7 @@ kill_hard "$first"
 # with its lock file emptied and aged as if it had never written its id) keeps it for as
 # long as it lives, and loses it the moment it ends.
 scenario "a copy stopped after taking the lock keeps it"
-write_conf Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Gxudwlrq=$DURATION_TODAY"
+write_conf Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Duration=$TODAY"
 lock="$XDG_RUNTIME_DIR/$(basename "$AUGURIX_BIN").lock"
 start_app "$AUGURIX_BIN"
 first=$APP_PID
@@ -251,7 +251,7 @@ kill_hard "$APP_PID"
 # it (AUGURIX_STALL_PRELOAD, built with the tests, stops it there). A new start meanwhile
 # runs; the stalled copy, continued, finds the lock taken and gives way: never two copies.
 scenario "a copy stopped between making its lock file and locking it"
-write_conf Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Gxudwlrq=$DURATION_TODAY"
+write_conf Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Duration=$TODAY"
 lock="$XDG_RUNTIME_DIR/$(basename "$AUGURIX_BIN").lock"
 check "the stalling module is given" test -f "${AUGURIX_STALL_PRELOAD:-}"
 start_app env LD_PRELOAD="${AUGURIX_STALL_PRELOAD:-}" AUGURIX_STALL_BEFORE_LOCK="$(realpath -m "$lock")" "$AUGURIX_BIN"
