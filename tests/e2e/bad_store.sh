@@ -11,12 +11,11 @@ TITLE="KV Free Augurix v1.0"
 start_xvfb && start_wm || { log "no X server"; exit 1; }
 
 TOMORROW=$(date -d tomorrow +%F)
-# The update reminder's entry (key and value scrambled, each character code + 3) set to
-# today, so that no reminder question comes up before the window.
-DURATION_KEY=Gxudwlrq
-DURATION_TODAY=$(date +%F | tr '0-9-' '3-<0')
-GOOD=(Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" AutorunStartUp=False SystemTray=False
-      RunAtSysTray=False "$DURATION_KEY=$DURATION_TODAY")
+# The update reminder's entry (kept scrambled) set to today, so that no reminder question
+# comes up before the window; the lines as the file holds them.
+DURATION_KEY=$(scramble Duration)
+mapfile -t GOOD < <(settings_lines Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" AutorunStartUp=False
+    SystemTray=False RunAtSysTray=False "Duration=$(date +%F)")
 
 # The good entries with `key` given `value` instead ("-" leaves the key out).
 good_but() {

@@ -13,11 +13,11 @@ TITLE="KV Free Augurix v1.0"
 start_xvfb && start_wm || { log "no X server"; exit 1; }
 
 TOMORROW=$(date -d tomorrow +%F)
-DURATION_TODAY=$(date +%F | tr '0-9-' '3-<0')
+TODAY=$(date +%F)
 
 # ---------------------------------------------------------------------------------------
 scenario "kill -9 at random moments while the settings are written, $KILLS times"
-write_conf Hour=7 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Gxudwlrq=$DURATION_TODAY"
+write_conf Hour=7 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Duration=$TODAY"
 RANDOM=20261213
 # Down and Up alternately (Up first in the afternoon): each is a new hour, written at once.
 morning=() afternoon=()
@@ -58,7 +58,7 @@ for ((n = 1; n <= KILLS; n++)); do
     [[ "$now" != "$hour" ]] && hours_seen=$((hours_seen + 1))
     # Only the hour changes, by one step at most; everything else stays as it was.
     if ((now < hour - 1 || now > hour + 1)) || [[ "$(conf_get Minute) $(conf_get Second) $(conf_get Card)" != "30 15 12" ]] ||
-        [[ "$(conf_get Date)" != "$TOMORROW" || "$(conf_get Gxudwlrq)" != "$DURATION_TODAY" ]]; then
+        [[ "$(conf_get Date)" != "$TOMORROW" || "$(conf_get Duration)" != "$TODAY" ]]; then
         lost=$((lost + 1))
         last_bad=$(cat "$CONF")
     fi
@@ -117,7 +117,7 @@ run_over_unwritable_settings() {
 
 # ---------------------------------------------------------------------------------------
 scenario "a settings folder that cannot be written"
-write_conf Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Gxudwlrq=$DURATION_TODAY"
+write_conf Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Duration=$TODAY"
 cp "$CONF" "$E2E_TMP/conf.before"
 make_settings_unwritable
 run_over_unwritable_settings
@@ -151,7 +151,7 @@ kill_hard "$APP_PID"
 # A copy killed between making a lock file and writing its process id into it leaves the
 # file empty: the single-copy lock, or the lock that guards each write of the settings.
 scenario "empty lock files left by a copy killed while making them"
-write_conf Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Gxudwlrq=$DURATION_TODAY"
+write_conf Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Duration=$TODAY"
 app=$(basename "$AUGURIX_BIN")
 : >"$XDG_RUNTIME_DIR/$app.lock"
 : >"$CONF.lock"
@@ -200,7 +200,7 @@ done
 # A second copy gives way before it looks at anything: the running copy's settings file,
 # even damaged on disk, and the lock of a write it has under way are left exactly as they are.
 scenario "a second copy leaves the running copy's settings alone"
-write_conf Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Gxudwlrq=$DURATION_TODAY"
+write_conf Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Duration=$TODAY"
 start_app "$AUGURIX_BIN"
 first=$APP_PID
 check "the first copy comes up" has_window "$TITLE" 15
@@ -223,7 +223,7 @@ kill_hard "$first"
 # with its lock file emptied and aged as if it had never written its id) keeps it for as
 # long as it lives, and loses it the moment it ends.
 scenario "a copy stopped after taking the lock keeps it"
-write_conf Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Gxudwlrq=$DURATION_TODAY"
+write_conf Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Duration=$TODAY"
 lock="$XDG_RUNTIME_DIR/$(basename "$AUGURIX_BIN").lock"
 start_app "$AUGURIX_BIN"
 first=$APP_PID
@@ -251,7 +251,7 @@ kill_hard "$APP_PID"
 # it (AUGURIX_STALL_PRELOAD, built with the tests, stops it there). A new start meanwhile
 # runs; the stalled copy, continued, finds the lock taken and gives way: never two copies.
 scenario "a copy stopped between making its lock file and locking it"
-write_conf Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Gxudwlrq=$DURATION_TODAY"
+write_conf Hour=6 Minute=30 Second=15 Card=12 "Date=$TOMORROW" "Duration=$TODAY"
 lock="$XDG_RUNTIME_DIR/$(basename "$AUGURIX_BIN").lock"
 check "the stalling module is given" test -f "${AUGURIX_STALL_PRELOAD:-}"
 start_app env LD_PRELOAD="${AUGURIX_STALL_PRELOAD:-}" AUGURIX_STALL_BEFORE_LOCK="$(realpath -m "$lock")" "$AUGURIX_BIN"

@@ -12,107 +12,19 @@
 
 set -u
 
+E2E_HERE=$(dirname "${BASH_SOURCE[0]}")
+# The private desktop (start_xvfb, start_wm, start_trayer, start_session_bus,
+# start_accessibility_bus, track, wait_for, log; HOME and XDG_* in a throw-away folder)
+# and the settings file's writer.
+source "$E2E_HERE/desktop.sh"
+source "$E2E_HERE/settings.sh"
+
 E2E_PASSED=0
 E2E_FAILED=0
-E2E_PIDS=()
-E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/augurix-e2e.XXXXXX")
-
-# Never the user's own settings, autostart entries or running copy.
-export HOME="$E2E_TMP/home"
-export XDG_CONFIG_HOME="$E2E_TMP/config"
-export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
-export XDG_CACHE_HOME="$E2E_TMP/cache"
-export XDG_DATA_HOME="$E2E_TMP/data"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-export LC_ALL=C.UTF-8
-
-log() { printf '[e2e] %s\n' "$*" >&2; }
-
-# Kills what was started, newest first: first politely, then for sure.
-cleanup() {
-    local pid
-    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
-        pid=${E2E_PIDS[i]}
-        kill -TERM "$pid" 2>/dev/null || true
-    done
-    for ((n = 0; n < 20; n++)); do
-        local alive=0
-        for pid in "${E2E_PIDS[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
-        ((alive)) || break
-        sleep 0.1
-    done
-    for pid in "${E2E_PIDS[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
-    rm -rf "$E2E_TMP"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-# Remembers a process so cleanup ends it.
-track() { E2E_PIDS+=("$1"); }
-
-# Polls `command...` every 0.1 s until it succeeds or `seconds` pass.
-wait_for() {
-    local seconds=$1
-    shift
-    local tries=$((seconds * 10))
-    while ((tries-- > 0)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# A private X server on the first free display; exports DISPLAY.
-start_xvfb() {
-    local fd_file="$E2E_TMP/display"
-    : >"$fd_file"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fd_file" 2>"$E2E_TMP/xvfb.log" &
-    track $!
-    if ! wait_for 10 grep -q '[0-9]' "$fd_file"; then
-        log "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
-        return 1
-    fi
-    export DISPLAY=":$(tr -dc '0-9' <"$fd_file")"
-    wait_for 10 xdpyinfo
-}
-
-# openbox, so windows get frames, focus and stacking as on a desktop.
-start_wm() {
-    openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
-    track $!
-    wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
-}
-
-# A session bus of our own; exports DBUS_SESSION_BUS_ADDRESS.
-start_session_bus() {
-    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_TMP/bus" 2>"$E2E_TMP/bus.log" &
-    track $!
-    if ! wait_for 10 grep -q . "$E2E_TMP/bus"; then
-        log "dbus-daemon did not start: $(cat "$E2E_TMP/bus.log")"
-        return 1
-    fi
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
-    export DBUS_SESSION_BUS_ADDRESS
-}
-
-# The accessibility bus on the session bus (start_session_bus first), as a desktop with
-# a screen reader has it; programs started after it expose their windows on it.
-start_accessibility_bus() {
-    local launcher
-    for launcher in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-        [[ -x "$launcher" ]] && break
-    done
-    if [[ ! -x "$launcher" ]]; then
-        log "at-spi-bus-launcher is not installed (at-spi2-core)"
-        return 1
-    fi
-    "$launcher" --launch-immediately --a11y=1 >"$E2E_TMP/atspi.log" 2>&1 &
-    track $!
-    wait_for 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
-}
+E2E_TMP=$DESKTOP_TMP
+declare -n E2E_PIDS=DESKTOP_PIDS
+# Hooks run before the folders are removed (for example to lift a `chattr +i`).
+declare -n E2E_CLEANUP_HOOKS=DESKTOP_CLEANUP_HOOKS
 
 # Starts `program args...` in the background with its output in $E2E_TMP/app-N.log;
 # sets APP_PID (and APP_LOG).
@@ -194,9 +106,6 @@ summary() {
 # ---- Scenarios, settings files and clocks -----------------------------------------------
 
 E2E_SCENARIOS=0
-E2E_CLEANUP_HOOKS=()
-# Hooks run before the folders are removed (for example to lift a `chattr +i`).
-trap 'for hook in "${E2E_CLEANUP_HOOKS[@]}"; do eval "$hook" || true; done; cleanup' EXIT
 
 # Starts a scenario with settings and lock folders of its own; sets CONF to the settings
 # file the program uses (named after the executable, as the program names it).
@@ -212,14 +121,20 @@ scenario() {
     printf -- '--- %s\n' "$*"
 }
 
-# Writes the settings file from "Key=value" arguments, all in section [Settings].
-write_conf() {
-    mkdir -p "$(dirname "$CONF")"
-    { printf '[Settings]\n'; printf '%s\n' "$@"; } >"$CONF"
-}
+# Writes the settings file from "Key=value" arguments, all in section [Settings]
+# ("Duration" in the clear: see write_settings).
+write_conf() { write_settings "$CONF" "$@"; }
 
-# Prints the value of `key` in section [Settings] of the settings file (or of `file`).
+# Prints the value of `key` in section [Settings] of the settings file (or of `file`);
+# "Duration" in the clear, as write_conf takes it.
 conf_get() {
+    if [[ "$1" == Duration ]]; then
+        local value
+        value=$(conf_get "$(scramble Duration)" "${2:-$CONF}") || return 1
+        [[ "$value" == \"*\" ]] && value=${value:1:-1}
+        unscramble "$value"
+        return 0
+    fi
     awk -v key="$1" '
         /^\[/ { section = $0; next }
         section == "[Settings]" && index($0, key "=") == 1 { print substr($0, length(key) + 2); found = 1; exit }

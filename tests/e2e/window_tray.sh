@@ -17,14 +17,6 @@ cp "$(dirname "$BIN")/libaugurix_gui.so" "$(dirname "$PROGRAM")/"
 ENTRY="$XDG_CONFIG_HOME/autostart/$APP.desktop"
 CONF="$XDG_CONFIG_HOME/$APP/$APP.conf"
 
-start_trayer() {
-    trayer --edge bottom --align right --widthtype pixel --width 200 --heighttype pixel --height 32 \
-        >"$E2E_TMP/trayer.log" 2>&1 &
-    TRAYER_PID=$!
-    track "$TRAYER_PID"
-    wait_for 10 xdotool search --name '^panel$' || return 1
-    PANEL=$(xdotool search --name '^panel$' | head -n1)
-}
 # "x y" of the middle of the program's icon in the tray.
 icon_centre() {
     xwininfo -tree -id "$PANEL" 2>/dev/null | awk -v app="\"$APP\":" '
