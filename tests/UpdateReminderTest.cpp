@@ -202,10 +202,10 @@ private slots:
         QCOMPARE(rig.duration(), kToday.toString(Qt::ISODate));
         // Armed again: quiet for 14 days, then the question comes as after a first start.
         rig.clock.set(QDateTime(kToday.addDays(14), QTime(9, 30)));
-        UpdateReminder(rig.store, rig.clock, rig.dialogs, rig.links).CheckUpdateReminder();
+        UpdateReminder(rig.store, rig.clock, rig.dialogs, rig.links, true).CheckUpdateReminder();
         QCOMPARE(rig.questions(), 0);
         rig.clock.set(QDateTime(kToday.addDays(15), QTime(9, 30)));
-        UpdateReminder(rig.store, rig.clock, rig.dialogs, rig.links).CheckUpdateReminder();
+        UpdateReminder(rig.store, rig.clock, rig.dialogs, rig.links, true).CheckUpdateReminder();
         QCOMPARE(rig.questions(), 1);
     }
 
