@@ -59,15 +59,12 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
     bool history = false;
     std::optional<int> historyCount;
     bool platformGiven = false;
-    // The autostart entry's marker counts wherever it stands, even inside a longer word.
-    const bool startup = std::any_of(arguments.cbegin(), arguments.cend(), [](const QString &argument) {
-        return argument.contains(kStartupMarker, Qt::CaseInsensitive);
-    });
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (argument.contains(kStartupMarker, Qt::CaseInsensitive)) {
-            // Left on the line for the main window's load.
+            // The autostart entry's marker, wherever it stands and even inside a longer
+            // word: left on the line for the main window's load.
         } else if (argument == QStringLiteral("--help") || argument == QStringLiteral("-h")) {
             help = true;
         } else if (argument == QStringLiteral("--version")) {
@@ -108,7 +105,6 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
     }
 
     CommandLine result;
-    result.startup = startup;
     result.platformGiven = platformGiven;
     if (help) {
         result.action = CommandLine::Action::Help;

@@ -13,8 +13,6 @@ struct CommandLine {
     enum class Action { Run, Help, Version, Today, History, UsageError };
 
     Action action = Action::Run;
-    // "/STARTUP" somewhere on the line, in any case: a start from the autostart entry.
-    bool startup = false;
     // A platform plugin was named on the line (-platform offscreen).
     bool platformGiven = false;
     // Help, version or usage error: the text to print, ending with a newline.

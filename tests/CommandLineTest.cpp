@@ -17,82 +17,79 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<Action>("action");
-        QTest::addColumn<bool>("startup");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("textHas");
 
-        QTest::newRow("nothing") << QStringList{} << Action::Run << false << 0 << QString();
-        QTest::newRow("startup marker") << QStringList{"/STARTUP"} << Action::Run << true << 0 << QString();
+        QTest::newRow("nothing") << QStringList{} << Action::Run << 0 << QString();
+        QTest::newRow("startup marker") << QStringList{"/STARTUP"} << Action::Run << 0 << QString();
         QTest::newRow("marker in lower case")
-            << QStringList{"/startup"} << Action::Run << true << 0 << QString();
+            << QStringList{"/startup"} << Action::Run << 0 << QString();
         QTest::newRow("marker inside a longer word")
-            << QStringList{"x/StartUpy"} << Action::Run << true << 0 << QString();
+            << QStringList{"x/StartUpy"} << Action::Run << 0 << QString();
         QTest::newRow("marker after a Qt option")
-            << QStringList{"-style", "Fusion", "/STARTUP"} << Action::Run << true << 0 << QString();
+            << QStringList{"-style", "Fusion", "/STARTUP"} << Action::Run << 0 << QString();
         QTest::newRow("Qt option with its value")
-            << QStringList{"-platform", "offscreen"} << Action::Run << false << 0 << QString();
+            << QStringList{"-platform", "offscreen"} << Action::Run << 0 << QString();
         QTest::newRow("Qt option joined to its value")
-            << QStringList{"-style=Fusion"} << Action::Run << false << 0 << QString();
+            << QStringList{"-style=Fusion"} << Action::Run << 0 << QString();
         QTest::newRow("Qt flag, two dashes")
-            << QStringList{"--reverse"} << Action::Run << false << 0 << QString();
+            << QStringList{"--reverse"} << Action::Run << 0 << QString();
 
-        QTest::newRow("help") << QStringList{"--help"} << Action::Help << false << 0 << QString("--today");
-        QTest::newRow("help, short") << QStringList{"-h"} << Action::Help << false << 0
+        QTest::newRow("help") << QStringList{"--help"} << Action::Help << 0 << QString("--today");
+        QTest::newRow("help, short") << QStringList{"-h"} << Action::Help << 0
                                      << QString("Usage: Prog");
         QTest::newRow("help wins over version")
-            << QStringList{"--version", "--help"} << Action::Help << false << 0 << QString("--version");
+            << QStringList{"--version", "--help"} << Action::Help << 0 << QString("--version");
         QTest::newRow("help with the marker")
-            << QStringList{"/STARTUP", "--help"} << Action::Help << true << 0 << QString("/STARTUP");
-        QTest::newRow("version") << QStringList{"--version"} << Action::Version << false << 0
+            << QStringList{"/STARTUP", "--help"} << Action::Help << 0 << QString("/STARTUP");
+        QTest::newRow("version") << QStringList{"--version"} << Action::Version << 0
                                  << QString("KV Free Augurix " AUGURIX_VERSION "\n");
-        QTest::newRow("today") << QStringList{"--today"} << Action::Today << false << 0 << QString();
+        QTest::newRow("today") << QStringList{"--today"} << Action::Today << 0 << QString();
         QTest::newRow("today from the autostart entry")
-            << QStringList{"--today", "/STARTUP"} << Action::Today << true << 0 << QString();
+            << QStringList{"--today", "/STARTUP"} << Action::Today << 0 << QString();
 
-        QTest::newRow("history, all") << QStringList{"--history"} << Action::History << false << 0 << QString();
+        QTest::newRow("history, all") << QStringList{"--history"} << Action::History << 0 << QString();
         QTest::newRow("history with a count")
-            << QStringList{"--history", "7"} << Action::History << false << 0 << QString();
+            << QStringList{"--history", "7"} << Action::History << 0 << QString();
         QTest::newRow("history, count joined")
-            << QStringList{"--history=12"} << Action::History << false << 0 << QString();
+            << QStringList{"--history=12"} << Action::History << 0 << QString();
         QTest::newRow("history before the marker")
-            << QStringList{"--history", "/STARTUP"} << Action::History << true << 0 << QString();
-        QTest::newRow("history, count of 0") << QStringList{"--history", "0"} << Action::UsageError << false << 2
+            << QStringList{"--history", "/STARTUP"} << Action::History << 0 << QString();
+        QTest::newRow("history, count of 0") << QStringList{"--history", "0"} << Action::UsageError << 2
                                              << QString("'0' is not a number of cards for --history");
         QTest::newRow("history, word for a count") << QStringList{"--history", "ten"} << Action::UsageError
-                                                   << false << 2 << QString("'ten' is not a number");
+                                                   << 2 << QString("'ten' is not a number");
         QTest::newRow("history, empty joined count")
-            << QStringList{"--history="} << Action::UsageError << false << 2 << QString("'' is not a number");
+            << QStringList{"--history="} << Action::UsageError << 2 << QString("'' is not a number");
         QTest::newRow("history, negative count")
-            << QStringList{"--history", "-3"} << Action::UsageError << false << 2 << QString("unknown option '-3'");
+            << QStringList{"--history", "-3"} << Action::UsageError << 2 << QString("unknown option '-3'");
         QTest::newRow("history, count too large") << QStringList{"--history", "99999999999"}
-                                                  << Action::UsageError << false << 2 << QString("'99999999999'");
-        QTest::newRow("history and today") << QStringList{"--today", "--history"} << Action::UsageError << false
+                                                  << Action::UsageError << 2 << QString("'99999999999'");
+        QTest::newRow("history and today") << QStringList{"--today", "--history"} << Action::UsageError
                                            << 2 << QString("cannot be used together");
-        QTest::newRow("unknown long option") << QStringList{"--bogus"} << Action::UsageError << false << 2
+        QTest::newRow("unknown long option") << QStringList{"--bogus"} << Action::UsageError << 2
                                              << QString("unknown option '--bogus'");
         QTest::newRow("unknown option beside help") << QStringList{"--help", "-x"} << Action::UsageError
-                                                    << false << 2 << QString("unknown option '-x'");
-        QTest::newRow("unknown slash option") << QStringList{"/START"} << Action::UsageError << false << 2
+                                                    << 2 << QString("unknown option '-x'");
+        QTest::newRow("unknown slash option") << QStringList{"/START"} << Action::UsageError << 2
                                               << QString("unknown option '/START'");
         QTest::newRow("value on a flag")
-            << QStringList{"--today=yes"} << Action::UsageError << false << 2 << QString("'--today=yes'");
-        QTest::newRow("plain word") << QStringList{"tomorrow"} << Action::UsageError << false << 2
+            << QStringList{"--today=yes"} << Action::UsageError << 2 << QString("'--today=yes'");
+        QTest::newRow("plain word") << QStringList{"tomorrow"} << Action::UsageError << 2
                                     << QString("unexpected argument");
-        QTest::newRow("lone dash") << QStringList{"-"} << Action::UsageError << false << 2 << QString("'-'");
+        QTest::newRow("lone dash") << QStringList{"-"} << Action::UsageError << 2 << QString("'-'");
         QTest::newRow("Qt option without its value")
-            << QStringList{"-platform"} << Action::UsageError << false << 2 << QString("needs a value");
+            << QStringList{"-platform"} << Action::UsageError << 2 << QString("needs a value");
     }
     void parse()
     {
         QFETCH(QStringList, arguments);
         QFETCH(Action, action);
-        QFETCH(bool, startup);
         QFETCH(int, status);
         QFETCH(QString, textHas);
 
         const CommandLine line = ParseCommandLine(arguments, QStringLiteral("Prog"));
         QCOMPARE(line.action, action);
-        QCOMPARE(line.startup, startup);
         QCOMPARE(line.exitStatus, status);
         QVERIFY2(line.text.contains(textHas), qPrintable(line.text));
         if (action == Action::UsageError) {
