@@ -7,12 +7,12 @@
 #include "core/cards/CardOfTheDay.h"
 #include "core/cards/CardView.h"
 #include "core/cards/DailySchedule.h"
+#include "core/settings/DateText.h"
+#include "core/settings/SettingsStore.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeRandom.h"
 #include "platform/fake/FakeSettingsBackend.h"
 #include "platform/linux/IniSettingsBackend.h"
-#include "core/settings/DateText.h"
-#include "core/settings/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -74,15 +74,17 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
         } else if (argument == kHistoryOption || argument.startsWith(kHistoryOption + QLatin1Char('='))) {
             history = true;
             QString count = argument.mid(kHistoryOption.size() + 1);
-            const bool countFollows = i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(QLatin1Char('-')) &&
+            const bool countFollows = i + 1 < arguments.size() &&
+                                      !arguments.at(i + 1).startsWith(QLatin1Char('-')) &&
                                       !arguments.at(i + 1).startsWith(QLatin1Char('/'));
             if (argument == kHistoryOption && countFollows)
                 count = arguments.at(++i);
             if (argument != kHistoryOption || countFollows) {
                 historyCount = HistoryCount(count);
                 if (!historyCount)
-                    return UsageError(programName,
-                                      QStringLiteral("'%1' is not a number of cards for --history").arg(count));
+                    return UsageError(
+                        programName,
+                        QStringLiteral("'%1' is not a number of cards for --history").arg(count));
             }
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             const QString name = QtOptionName(argument);
@@ -132,34 +134,35 @@ QString UsageText(const QString &programName)
 
 QString HelpText(const QString &programName)
 {
-    return QStringLiteral("Usage: %1 [--today | --history [N] | --help | --version] [/STARTUP]\n"
-                          "Shows a tarot card of the day: once a day, at the time you choose, a new card\n"
-                          "with its reading.\n"
-                          "\n"
-                          "  --today     print the current card's name and reading, then exit;\n"
-                          "              needs no display, draws nothing and changes nothing\n"
-                          "  --history [N]\n"
-                          "              print the last N cards of the day (all when N is not given),\n"
-                          "              newest first, one \"YYYY-MM-DD  Card name\" a line, then exit;\n"
-                          "              needs no display and changes nothing\n"
-                          "  -h, --help  print this help, then exit\n"
-                          "  --version   print the version, then exit\n"
-                          "  /STARTUP    a start from the session's autostart entry: with \"Start at\n"
-                          "              system tray\" ticked, the program starts in the notification area\n"
-                          "\n"
-                          "Qt's own options (-platform, -style, -reverse and the like) are passed on to Qt.\n"
-                          "\n"
-                          "Exit status: 0 on success, 1 when --today finds no card, the journal of past cards\n"
-                          "cannot be read or there is no display,\n"
-                          "2 for a command line that cannot be understood.\n")
+    return QStringLiteral(
+               "Usage: %1 [--today | --history [N] | --help | --version] [/STARTUP]\n"
+               "Shows a tarot card of the day: once a day, at the time you choose, a new card\n"
+               "with its reading.\n"
+               "\n"
+               "  --today     print the current card's name and reading, then exit;\n"
+               "              needs no display, draws nothing and changes nothing\n"
+               "  --history [N]\n"
+               "              print the last N cards of the day (all when N is not given),\n"
+               "              newest first, one \"YYYY-MM-DD  Card name\" a line, then exit;\n"
+               "              needs no display and changes nothing\n"
+               "  -h, --help  print this help, then exit\n"
+               "  --version   print the version, then exit\n"
+               "  /STARTUP    a start from the session's autostart entry: with \"Start at\n"
+               "              system tray\" ticked, the program starts in the notification area\n"
+               "\n"
+               "Qt's own options (-platform, -style, -reverse and the like) are passed on to Qt.\n"
+               "\n"
+               "Exit status: 0 on success, 1 when --today finds no card, the journal of past cards\n"
+               "cannot be read or there is no display,\n"
+               "2 for a command line that cannot be understood.\n")
         .arg(programName);
 }
 
 QString VersionText()
 {
     return QStringLiteral(AUGURIX_TITLE " " AUGURIX_VERSION "\n"
-                          "Copyright (c) 2026 The KV Free Augurix developers\n"
-                          "License: MIT\n");
+                                        "Copyright (c) 2026 The KV Free Augurix developers\n"
+                                        "License: MIT\n");
 }
 
 std::optional<QString> MissingDisplayMessage(const CommandLine &commandLine, const EnvironmentLookup &env)
@@ -170,7 +173,8 @@ std::optional<QString> MissingDisplayMessage(const CommandLine &commandLine, con
         if (!env(hint).isEmpty())
             return std::nullopt;
     }
-    return QStringLiteral(AUGURIX_TITLE " needs a graphical display and found none (neither DISPLAY nor "
+    return QStringLiteral(AUGURIX_TITLE
+                          " needs a graphical display and found none (neither DISPLAY nor "
                           "WAYLAND_DISPLAY is set); --today prints the card of the day without one.\n");
 }
 
@@ -189,7 +193,7 @@ QString UnreachableDisplayMessage(const EnvironmentLookup &env)
         where = QStringLiteral("the display platform \"%1\"").arg(platform);
     }
     return QStringLiteral(AUGURIX_TITLE " could not open a window on %1; --today prints the card of the day "
-                          "without one.\n")
+                                        "without one.\n")
         .arg(where);
 }
 

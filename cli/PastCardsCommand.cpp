@@ -22,17 +22,19 @@ CommandOutput PastCardsCommand(const CardJournal &journal, std::optional<int> co
     const qsizetype shown = count ? std::min<qsizetype>(*count, past.cards.size()) : past.cards.size();
     for (qsizetype i = 0; i < shown; ++i) {
         const PastCard &card = past.cards.at(i);
-        output.out += card.day.toString(Qt::ISODate) + QStringLiteral("  ") + QString::fromUtf8(CardName[card.index]) +
-                      QLatin1Char('\n');
+        output.out += card.day.toString(Qt::ISODate) + QStringLiteral("  ") +
+                      QString::fromUtf8(CardName[card.index]) + QLatin1Char('\n');
     }
     if (past.cards.isEmpty())
-        output.err = QStringLiteral("No card has been recorded yet; each card of the day is recorded when it is "
-                                    "drawn.\n");
+        output.err =
+            QStringLiteral("No card has been recorded yet; each card of the day is recorded when it is "
+                           "drawn.\n");
     if (past.skippedLines > 0)
-        output.err += QStringLiteral("Note: %1 %2 of %3 could not be read and %4 skipped.\n")
-                          .arg(past.skippedLines)
-                          .arg(past.skippedLines == 1 ? QStringLiteral("line") : QStringLiteral("lines"), place,
-                               past.skippedLines == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+        output.err +=
+            QStringLiteral("Note: %1 %2 of %3 could not be read and %4 skipped.\n")
+                .arg(past.skippedLines)
+                .arg(past.skippedLines == 1 ? QStringLiteral("line") : QStringLiteral("lines"), place,
+                     past.skippedLines == 1 ? QStringLiteral("was") : QStringLiteral("were"));
     return output;
 }
 

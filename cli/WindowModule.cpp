@@ -66,7 +66,7 @@ int RunWindowModule(int &argc, char **argv)
         searched += (searched.empty() ? "" : ", ") + folder;
     std::fprintf(stderr,
                  AUGURIX_TITLE " cannot open its windows: its module %s was found in none of %s; "
-                 "reinstall the program.\n",
+                               "reinstall the program.\n",
                  AUGURIX_WINDOW_MODULE_NAME, searched.c_str());
     return 1;
 }

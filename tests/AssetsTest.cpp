@@ -25,7 +25,8 @@ QString sourcePath(const QString &relative)
 
 QString picturePath(int index, bool hiDpi)
 {
-    return sourcePath(QStringLiteral("assets/cards/r%1%2.jpg").arg(index).arg(hiDpi ? QStringLiteral("@2x") : QString()));
+    return sourcePath(
+        QStringLiteral("assets/cards/r%1%2.jpg").arg(index).arg(hiDpi ? QStringLiteral("@2x") : QString()));
 }
 
 QByteArray pixelHash(const QImage &image)

@@ -1,11 +1,11 @@
 #include "core/cards/CardOfTheDay.h"
 #include "core/cards/CardView.h"
 #include "core/cards/DailySchedule.h"
+#include "core/settings/SettingsStore.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeRandom.h"
 #include "platform/fake/FakeSettingsBackend.h"
 #include "platform/linux/StdRandom.h"
-#include "core/settings/SettingsStore.h"
 
 #include <QTimeZone>
 #include <QtTest>
@@ -329,7 +329,8 @@ private slots:
         const QTimeZone berlin("Europe/Berlin");
         QVERIFY(berlin.isValid());
         Rig rig;
-        rig.backend.entries = {{"Hour", "2"}, {"Minute", "30"}, {"Second", "0"}, {"Date", DateToTextForTest(day)}};
+        rig.backend.entries = {
+            {"Hour", "2"}, {"Minute", "30"}, {"Second", "0"}, {"Date", DateToTextForTest(day)}};
         rig.clock.set(QDateTime(day, QTime(0, 0, 0, 300), berlin));
         // Tick on the absolute time line through two days.
         int drawsOnTheDay = -1;

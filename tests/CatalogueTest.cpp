@@ -28,8 +28,7 @@ QString Reading(int index)
 
 } // namespace
 
-class CatalogueTest : public QObject
-{
+class CatalogueTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -57,18 +56,9 @@ void CatalogueTest::names_data()
     QTest::addColumn<QString>("name");
 
     const QList<QPair<int, const char *>> rows = {
-        {0, "Death"},
-        {2, "Judgement"},
-        {6, "The Fool"},
-        {21, "Wheel of Fortune"},
-        {22, "Two of Cups"},
-        {23, "Two of Swords"},
-        {25, "Three of Cups"},
-        {54, "Ten of Pentacles"},
-        {57, "Ace of Cups"},
-        {62, "King of Pentacles"},
-        {76, "Queen of Wands"},
-        {77, "Two of Pentacles"},
+        {0, "Death"},        {2, "Judgement"},          {6, "The Fool"},        {21, "Wheel of Fortune"},
+        {22, "Two of Cups"}, {23, "Two of Swords"},     {25, "Three of Cups"},  {54, "Ten of Pentacles"},
+        {57, "Ace of Cups"}, {62, "King of Pentacles"}, {76, "Queen of Wands"}, {77, "Two of Pentacles"},
     };
     for (const auto &[index, name] : rows)
         QTest::addRow("%d", index) << index << QString::fromLatin1(name);

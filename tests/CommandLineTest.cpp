@@ -22,8 +22,7 @@ private slots:
 
         QTest::newRow("nothing") << QStringList{} << Action::Run << 0 << QString();
         QTest::newRow("startup marker") << QStringList{"/STARTUP"} << Action::Run << 0 << QString();
-        QTest::newRow("marker in lower case")
-            << QStringList{"/startup"} << Action::Run << 0 << QString();
+        QTest::newRow("marker in lower case") << QStringList{"/startup"} << Action::Run << 0 << QString();
         QTest::newRow("marker inside a longer word")
             << QStringList{"x/StartUpy"} << Action::Run << 0 << QString();
         QTest::newRow("marker after a Qt option")
@@ -32,12 +31,10 @@ private slots:
             << QStringList{"-platform", "offscreen"} << Action::Run << 0 << QString();
         QTest::newRow("Qt option joined to its value")
             << QStringList{"-style=Fusion"} << Action::Run << 0 << QString();
-        QTest::newRow("Qt flag, two dashes")
-            << QStringList{"--reverse"} << Action::Run << 0 << QString();
+        QTest::newRow("Qt flag, two dashes") << QStringList{"--reverse"} << Action::Run << 0 << QString();
 
         QTest::newRow("help") << QStringList{"--help"} << Action::Help << 0 << QString("--today");
-        QTest::newRow("help, short") << QStringList{"-h"} << Action::Help << 0
-                                     << QString("Usage: Prog");
+        QTest::newRow("help, short") << QStringList{"-h"} << Action::Help << 0 << QString("Usage: Prog");
         QTest::newRow("help wins over version")
             << QStringList{"--version", "--help"} << Action::Help << 0 << QString("--version");
         QTest::newRow("help with the marker")
@@ -57,22 +54,22 @@ private slots:
             << QStringList{"--history", "/STARTUP"} << Action::History << 0 << QString();
         QTest::newRow("history, count of 0") << QStringList{"--history", "0"} << Action::UsageError << 2
                                              << QString("'0' is not a number of cards for --history");
-        QTest::newRow("history, word for a count") << QStringList{"--history", "ten"} << Action::UsageError
-                                                   << 2 << QString("'ten' is not a number");
+        QTest::newRow("history, word for a count")
+            << QStringList{"--history", "ten"} << Action::UsageError << 2 << QString("'ten' is not a number");
         QTest::newRow("history, empty joined count")
             << QStringList{"--history="} << Action::UsageError << 2 << QString("'' is not a number");
         QTest::newRow("history, negative count")
             << QStringList{"--history", "-3"} << Action::UsageError << 2 << QString("unknown option '-3'");
-        QTest::newRow("history, count too large") << QStringList{"--history", "99999999999"}
-                                                  << Action::UsageError << 2 << QString("'99999999999'");
-        QTest::newRow("history and today") << QStringList{"--today", "--history"} << Action::UsageError
-                                           << 2 << QString("cannot be used together");
-        QTest::newRow("unknown long option") << QStringList{"--bogus"} << Action::UsageError << 2
-                                             << QString("unknown option '--bogus'");
-        QTest::newRow("unknown option beside help") << QStringList{"--help", "-x"} << Action::UsageError
-                                                    << 2 << QString("unknown option '-x'");
-        QTest::newRow("unknown slash option") << QStringList{"/START"} << Action::UsageError << 2
-                                              << QString("unknown option '/START'");
+        QTest::newRow("history, count too large")
+            << QStringList{"--history", "99999999999"} << Action::UsageError << 2 << QString("'99999999999'");
+        QTest::newRow("history and today") << QStringList{"--today", "--history"} << Action::UsageError << 2
+                                           << QString("cannot be used together");
+        QTest::newRow("unknown long option")
+            << QStringList{"--bogus"} << Action::UsageError << 2 << QString("unknown option '--bogus'");
+        QTest::newRow("unknown option beside help")
+            << QStringList{"--help", "-x"} << Action::UsageError << 2 << QString("unknown option '-x'");
+        QTest::newRow("unknown slash option")
+            << QStringList{"/START"} << Action::UsageError << 2 << QString("unknown option '/START'");
         QTest::newRow("value on a flag")
             << QStringList{"--today=yes"} << Action::UsageError << 2 << QString("'--today=yes'");
         QTest::newRow("plain word") << QStringList{"tomorrow"} << Action::UsageError << 2

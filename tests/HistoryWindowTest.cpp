@@ -36,7 +36,8 @@ class HistoryWindowTest : public QObject {
         rig->find<QAction>("mnuHistory")->trigger();
         // The one on show: one closed before may wait for its deletion.
         QPointer<HistoryWindow> history;
-        for (HistoryWindow *candidate : rig->window->findChildren<HistoryWindow *>(QStringLiteral("frmHistory")))
+        for (HistoryWindow *candidate :
+             rig->window->findChildren<HistoryWindow *>(QStringLiteral("frmHistory")))
             if (candidate->isVisible())
                 history = candidate;
         if (!history || !QTest::qWaitForWindowExposed(history))
@@ -148,8 +149,8 @@ private slots:
         QTest::addColumn<bool>("unreadable");
         QTest::addColumn<QString>("message");
         QTest::newRow("empty") << QByteArray() << false << "No card has been recorded yet.";
-        QTest::newRow("only damaged lines") << QByteArray("x\n2026-13-01 01\n") << false
-                                            << "No card has been recorded yet.";
+        QTest::newRow("only damaged lines")
+            << QByteArray("x\n2026-13-01 01\n") << false << "No card has been recorded yet.";
         QTest::newRow("unreadable") << QByteArray() << true << "The journal of past cards could not be read.";
     }
     void nothingToList()

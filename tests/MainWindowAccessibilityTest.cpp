@@ -45,10 +45,7 @@ private slots:
         // Both panels in sight of the tree: the settings panel is the one shown.
         rig->window->bringPanelToFront(Panel::Settings);
     }
-    void cleanup()
-    {
-        rig.reset();
-    }
+    void cleanup() { rig.reset(); }
 
     void namesAndRoles_data()
     {
@@ -63,8 +60,9 @@ private slots:
         QTest::newRow("Frame5") << QAccessible::Grouping << "Co-Brand Options";
         QTest::newRow("picCard2") << QAccessible::Graphic << "The Hierophant";
         QTest::newRow("Shape2") << QAccessible::Client << "";
-        QTest::newRow("Label61") << QAccessible::Link
-                                 << QStringLiteral("Join our tarot forum! Visit %1 now.").arg(Links::HomeAddress().host());
+        QTest::newRow("Label61")
+            << QAccessible::Link
+            << QStringLiteral("Join our tarot forum! Visit %1 now.").arg(Links::HomeAddress().host());
         QTest::newRow("Label19") << QAccessible::Link << "Click Here for more info on co-branding.";
         QTest::newRow("cmdCalculateMoonPhase") << QAccessible::Button << "Show Augurix";
         QTest::newRow("optRun") << QAccessible::RadioButton << "Run at start-up";

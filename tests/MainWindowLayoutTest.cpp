@@ -1,7 +1,7 @@
 #include "WindowRig.h"
 
-#include "widgets/controls/LinkLabel.h"
 #include "widgets/controls/FrameBox.h"
+#include "widgets/controls/LinkLabel.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,18 +1,18 @@
 // The journal of past cards and the card's desktop notification, without any window.
+#include "core/cards/PastCards.h"
 #include "cli/PastCardsCommand.h"
 #include "core/cards/CardNotice.h"
 #include "core/cards/CardOfTheDay.h"
 #include "core/cards/CardView.h"
 #include "core/cards/DailySchedule.h"
-#include "core/cards/PastCards.h"
+#include "core/settings/DateText.h"
+#include "core/settings/SettingsStore.h"
 #include "platform/fake/FakeCardJournal.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeDesktopNotifier.h"
 #include "platform/fake/FakeRandom.h"
 #include "platform/fake/FakeSettingsBackend.h"
 #include "platform/linux/FileCardJournal.h"
-#include "core/settings/DateText.h"
-#include "core/settings/SettingsStore.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -47,7 +47,10 @@ struct Rig {
     // What an earlier run left: the display time 07:00:00 and the card of the day.
     void seedLaterStart(int card, const QDate &due)
     {
-        backend.entries = {{"Hour", "7"}, {"Minute", "0"}, {"Second", "0"}, {"Card", QString::number(card)},
+        backend.entries = {{"Hour", "7"},
+                           {"Minute", "0"},
+                           {"Second", "0"},
+                           {"Card", QString::number(card)},
                            {"Date", DateToText(due)}};
     }
     void tickSeconds(int seconds)
@@ -118,25 +121,27 @@ private slots:
         QTest::addColumn<int>("skipped");
 
         QTest::newRow("no journal") << QByteArray() << QStringList{} << 0;
-        QTest::newRow("in order, newest first") << lines({"2026-12-11 03", "2026-12-12 77", "2026-12-13 00"})
-                                                << QStringList{"2026-12-13 00", "2026-12-12 77", "2026-12-11 03"} << 0;
+        QTest::newRow("in order, newest first")
+            << lines({"2026-12-11 03", "2026-12-12 77", "2026-12-13 00"})
+            << QStringList{"2026-12-13 00", "2026-12-12 77", "2026-12-11 03"} << 0;
         QTest::newRow("a last line cut by a kill")
             << lines({"2026-12-12 07"}) + "2026-12-13 4" << QStringList{"2026-12-12 07"} << 1;
         QTest::newRow("a whole last line without its newline")
-            << lines({"2026-12-12 07"}) + "2026-12-13 45" << QStringList{"2026-12-13 45", "2026-12-12 07"} << 0;
+            << lines({"2026-12-12 07"}) + "2026-12-13 45" << QStringList{"2026-12-13 45", "2026-12-12 07"}
+            << 0;
         QTest::newRow("a cut line followed by later ones")
-            << lines({"2026-12-12 07", "2026-12-1", "2026-12-14 09"}) << QStringList{"2026-12-14 09", "2026-12-12 07"}
-            << 1;
+            << lines({"2026-12-12 07", "2026-12-1", "2026-12-14 09"})
+            << QStringList{"2026-12-14 09", "2026-12-12 07"} << 1;
         QTest::newRow("damaged and hand-edited lines")
             << lines({"2026-12-10 01", "2026-02-30 05", "2026-12-11 78", "2026-12-11 -1", "2026-12-11 5",
                       "2026-12-11  5", "13.12.2026 5", "2026-12-11 5 The Lovers", "garbage", "2026-12-11 x",
                       "2026-12-12 02"})
             << QStringList{"2026-12-12 02", "2026-12-10 01"} << 9;
-        QTest::newRow("blank lines are nothing") << lines({"", "2026-12-12 02", ""}) << QStringList{"2026-12-12 02"}
-                                                 << 0;
+        QTest::newRow("blank lines are nothing")
+            << lines({"", "2026-12-12 02", ""}) << QStringList{"2026-12-12 02"} << 0;
         QTest::newRow("Windows line ends") << QByteArray("2026-12-12 02\r\n") << QStringList{} << 1;
-        QTest::newRow("binary junk") << QByteArray("\0\xff\n2026-12-12 02\n", 17) << QStringList{"2026-12-12 02"}
-                                     << 1;
+        QTest::newRow("binary junk") << QByteArray("\0\xff\n2026-12-12 02\n", 17)
+                                     << QStringList{"2026-12-12 02"} << 1;
     }
     void reading()
     {
@@ -273,13 +278,20 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("first");
-        QTest::newRow("two sentences") << "One thing. Another." << "One thing.";
-        QTest::newRow("double blank") << "Stop here.  Not here." << "Stop here.";
-        QTest::newRow("question") << "Ready? Go." << "Ready?";
-        QTest::newRow("exclamation") << "Now! Then." << "Now!";
-        QTest::newRow("dot inside a word") << "Worth 2.5 coins. More." << "Worth 2.5 coins.";
-        QTest::newRow("one sentence") << "Only one." << "Only one.";
-        QTest::newRow("no full stop") << "No end at all " << "No end at all";
+        QTest::newRow("two sentences") << "One thing. Another."
+                                       << "One thing.";
+        QTest::newRow("double blank") << "Stop here.  Not here."
+                                      << "Stop here.";
+        QTest::newRow("question") << "Ready? Go."
+                                  << "Ready?";
+        QTest::newRow("exclamation") << "Now! Then."
+                                     << "Now!";
+        QTest::newRow("dot inside a word") << "Worth 2.5 coins. More."
+                                           << "Worth 2.5 coins.";
+        QTest::newRow("one sentence") << "Only one."
+                                      << "Only one.";
+        QTest::newRow("no full stop") << "No end at all "
+                                      << "No end at all";
     }
     void firstSentence()
     {
@@ -303,13 +315,12 @@ private slots:
                              << QString();
         QTest::newRow("the last two") << three << 2 << "2026-12-13  " + n0 + "\n2026-12-12  " + n77 + "\n"
                                       << QString();
-        QTest::newRow("more than there are") << three << 50
-                                             << "2026-12-13  " + n0 + "\n2026-12-12  " + n77 + "\n2026-12-11  " +
-                                                    n3 + "\n"
-                                             << QString();
+        QTest::newRow("more than there are")
+            << three << 50 << "2026-12-13  " + n0 + "\n2026-12-12  " + n77 + "\n2026-12-11  " + n3 + "\n"
+            << QString();
         QTest::newRow("empty journal") << QByteArray() << -1 << QString() << "No card has been recorded yet";
-        QTest::newRow("only a cut line") << QByteArray("2026-12-1") << -1 << QString()
-                                         << "No card has been recorded yet";
+        QTest::newRow("only a cut line")
+            << QByteArray("2026-12-1") << -1 << QString() << "No card has been recorded yet";
         QTest::newRow("damaged lines are counted")
             << lines({"2026-12-12 77", "oops", "2026-12-13 00"}) + "2026" << 1 << "2026-12-13  " + n0 + "\n"
             << "Note: 2 lines of /data/KVFreeAugurix/history.txt could not be read and were skipped.";
@@ -322,13 +333,15 @@ private slots:
         QFETCH(QString, errHas);
         FakeCardJournal fake;
         fake.text = journal;
-        const CommandOutput output = PastCardsCommand(fake, count < 0 ? std::nullopt : std::optional<int>(count));
+        const CommandOutput output =
+            PastCardsCommand(fake, count < 0 ? std::nullopt : std::optional<int>(count));
         QCOMPARE(output.exitStatus, 0);
         QCOMPARE(output.out, out);
         if (errHas.isEmpty())
             QCOMPARE(output.err, QString());
         else
-            QVERIFY2(output.err.contains(errHas) && output.err.endsWith(QLatin1Char('\n')), qPrintable(output.err));
+            QVERIFY2(output.err.contains(errHas) && output.err.endsWith(QLatin1Char('\n')),
+                     qPrintable(output.err));
         QCOMPARE(fake.appends, 0);
     }
 
@@ -403,7 +416,8 @@ private slots:
     {
         QTemporaryDir data;
         qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-        QVERIFY(QDir().mkpath(data.path() + "/KVFreeAugurix/history.txt")); // a folder where the file should be
+        QVERIFY(
+            QDir().mkpath(data.path() + "/KVFreeAugurix/history.txt")); // a folder where the file should be
         FileCardJournal journal(QStringLiteral("KVFreeAugurix"));
         QVERIFY(!journal.contents());
     }

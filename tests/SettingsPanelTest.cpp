@@ -1,7 +1,7 @@
 #include "WindowRig.h"
 
-#include "widgets/settings/SettingsPanel.h"
 #include "core/settings/StartupRegistration.h"
+#include "widgets/settings/SettingsPanel.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
+#include "core/settings/SettingsStore.h"
+#include "core/settings/DateText.h"
 #include "platform/fake/FakeSettingsBackend.h"
 #include "platform/linux/IniSettingsBackend.h"
-#include "core/settings/DateText.h"
-#include "core/settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +23,10 @@ class SettingsStoreTest : public QObject {
 private:
     QTemporaryDir m_config;
 
-    static QString appName(const char *tag) { return QStringLiteral("AugurixTest_%1").arg(QLatin1String(tag)); }
+    static QString appName(const char *tag)
+    {
+        return QStringLiteral("AugurixTest_%1").arg(QLatin1String(tag));
+    }
 
 private slots:
     void initTestCase()
@@ -118,25 +121,44 @@ private slots:
         QTest::addColumn<QString>("stored"); // "<missing>" for no entry
         QTest::addColumn<int>("number");     // -1: no number
         QTest::addColumn<bool>("truth");
-        QTest::newRow("hour missing") << "Hour" << "<missing>" << 7 << false;
-        QTest::newRow("hour 23") << "Hour" << "23" << 23 << false;
-        QTest::newRow("hour 24") << "Hour" << "24" << -1 << false;
-        QTest::newRow("minute 59") << "Minute" << "59" << 59 << false;
-        QTest::newRow("second 60") << "Second" << "60" << -1 << false;
-        QTest::newRow("card 77") << "Card" << "77" << 77 << false;
-        QTest::newRow("card 78") << "Card" << "78" << -1 << false;
-        QTest::newRow("card missing") << "Card" << "<missing>" << -1 << false;
-        QTest::newRow("tray True") << "SystemTray" << "True" << -1 << true;
-        QTest::newRow("tray true") << "SystemTray" << "true" << -1 << false;
-        QTest::newRow("tray missing") << "RunAtSysTray" << "<missing>" << -1 << false;
-        QTest::newRow("autorun true") << "AutorunStartUp" << "true" << -1 << true;
-        QTest::newRow("autorun -1") << "AutorunStartUp" << "-1" << -1 << true;
-        QTest::newRow("autorun 0") << "AutorunStartUp" << "0" << -1 << false;
-        QTest::newRow("autorun yes") << "AutorunStartUp" << "yes" << -1 << false;
-        QTest::newRow("notify missing") << "Notify" << "<missing>" << -1 << true;
-        QTest::newRow("notify False") << "Notify" << "False" << -1 << false;
-        QTest::newRow("notify True") << "Notify" << "True" << -1 << true;
-        QTest::newRow("notify unreadable") << "Notify" << "0" << -1 << true;
+        QTest::newRow("hour missing") << "Hour"
+                                      << "<missing>" << 7 << false;
+        QTest::newRow("hour 23") << "Hour"
+                                 << "23" << 23 << false;
+        QTest::newRow("hour 24") << "Hour"
+                                 << "24" << -1 << false;
+        QTest::newRow("minute 59") << "Minute"
+                                   << "59" << 59 << false;
+        QTest::newRow("second 60") << "Second"
+                                   << "60" << -1 << false;
+        QTest::newRow("card 77") << "Card"
+                                 << "77" << 77 << false;
+        QTest::newRow("card 78") << "Card"
+                                 << "78" << -1 << false;
+        QTest::newRow("card missing") << "Card"
+                                      << "<missing>" << -1 << false;
+        QTest::newRow("tray True") << "SystemTray"
+                                   << "True" << -1 << true;
+        QTest::newRow("tray true") << "SystemTray"
+                                   << "true" << -1 << false;
+        QTest::newRow("tray missing") << "RunAtSysTray"
+                                      << "<missing>" << -1 << false;
+        QTest::newRow("autorun true") << "AutorunStartUp"
+                                      << "true" << -1 << true;
+        QTest::newRow("autorun -1") << "AutorunStartUp"
+                                    << "-1" << -1 << true;
+        QTest::newRow("autorun 0") << "AutorunStartUp"
+                                   << "0" << -1 << false;
+        QTest::newRow("autorun yes") << "AutorunStartUp"
+                                     << "yes" << -1 << false;
+        QTest::newRow("notify missing") << "Notify"
+                                        << "<missing>" << -1 << true;
+        QTest::newRow("notify False") << "Notify"
+                                      << "False" << -1 << false;
+        QTest::newRow("notify True") << "Notify"
+                                     << "True" << -1 << true;
+        QTest::newRow("notify unreadable") << "Notify"
+                                           << "0" << -1 << true;
     }
     void entriesReadAsTheirFormSays()
     {
@@ -144,10 +166,14 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(int, number);
         QFETCH(bool, truth);
-        const std::map<QString, Setting> entries{
-            {"Hour", Entry::Hour},       {"Minute", Entry::Minute},         {"Second", Entry::Second},
-            {"Card", Entry::Card},       {"SystemTray", Entry::SystemTray}, {"RunAtSysTray", Entry::RunAtSysTray},
-            {"AutorunStartUp", Entry::AutorunStartUp}, {"Notify", Entry::Notify}};
+        const std::map<QString, Setting> entries{{"Hour", Entry::Hour},
+                                                 {"Minute", Entry::Minute},
+                                                 {"Second", Entry::Second},
+                                                 {"Card", Entry::Card},
+                                                 {"SystemTray", Entry::SystemTray},
+                                                 {"RunAtSysTray", Entry::RunAtSysTray},
+                                                 {"AutorunStartUp", Entry::AutorunStartUp},
+                                                 {"Notify", Entry::Notify}};
         const Setting &entry = entries.at(key);
         QCOMPARE(QString(entry.key), key);
         FakeSettingsBackend backend;
@@ -178,16 +204,26 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QDate>("expected");
         const QDate day(2026, 12, 13);
-        QTest::newRow("iso") << "2026-12-13" << "en_US" << day;
-        QTest::newRow("iso under German") << "2026-12-13" << "de_DE" << day;
-        QTest::newRow("US short, two-digit year") << "12/13/26" << "en_US" << day;
-        QTest::newRow("US short, four-digit year") << "12/13/2026" << "en_US" << day;
-        QTest::newRow("German short") << "13.12.26" << "de_DE" << day;
-        QTest::newRow("German four digits") << "13.12.2026" << "de_DE" << day;
-        QTest::newRow("garbage") << "yesterday" << "en_US" << QDate();
-        QTest::newRow("impossible") << "2026-02-30" << "en_US" << QDate();
-        QTest::newRow("empty") << "" << "en_US" << QDate();
-        QTest::newRow("scrambled leftovers") << "5359036046" << "en_US" << QDate();
+        QTest::newRow("iso") << "2026-12-13"
+                             << "en_US" << day;
+        QTest::newRow("iso under German") << "2026-12-13"
+                                          << "de_DE" << day;
+        QTest::newRow("US short, two-digit year") << "12/13/26"
+                                                  << "en_US" << day;
+        QTest::newRow("US short, four-digit year") << "12/13/2026"
+                                                   << "en_US" << day;
+        QTest::newRow("German short") << "13.12.26"
+                                      << "de_DE" << day;
+        QTest::newRow("German four digits") << "13.12.2026"
+                                            << "de_DE" << day;
+        QTest::newRow("garbage") << "yesterday"
+                                 << "en_US" << QDate();
+        QTest::newRow("impossible") << "2026-02-30"
+                                    << "en_US" << QDate();
+        QTest::newRow("empty") << ""
+                               << "en_US" << QDate();
+        QTest::newRow("scrambled leftovers") << "5359036046"
+                                             << "en_US" << QDate();
     }
     void dates()
     {
@@ -211,7 +247,8 @@ private slots:
             IniSettingsBackend backend(appName("ini"));
             SettingsStore store(backend);
             store.WriteSetting("Hour", "7");
-            store.WriteSetting(SettingsStore::ScrambleText("Duration"), SettingsStore::ScrambleText("2026-12-13"));
+            store.WriteSetting(SettingsStore::ScrambleText("Duration"),
+                               SettingsStore::ScrambleText("2026-12-13"));
             QCOMPARE(backend.location(), m_config.path() + "/AugurixTest_ini/AugurixTest_ini.conf");
         }
         QFile file(m_config.path() + "/AugurixTest_ini/AugurixTest_ini.conf");
@@ -297,10 +334,10 @@ private slots:
         QTest::addColumn<bool>("cleared");
         QTest::newRow("empty") << QByteArray() << true;
         QTest::newRow("no owner") << QByteArray("\n\n") << true;
-        QTest::newRow("owned by this process")
-            << QByteArray::number(QCoreApplication::applicationPid()) + "\n" +
-                   QCoreApplication::applicationName().toUtf8() + "\n" + QSysInfo::machineHostName().toUtf8() + "\n"
-            << false;
+        QTest::newRow("owned by this process") << QByteArray::number(QCoreApplication::applicationPid()) +
+                                                      "\n" + QCoreApplication::applicationName().toUtf8() +
+                                                      "\n" + QSysInfo::machineHostName().toUtf8() + "\n"
+                                               << false;
     }
     void anEmptyWriteLockLeftByAKilledCopyIsCleared()
     {

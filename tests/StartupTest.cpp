@@ -1,9 +1,8 @@
 #include "BuildOptionsReminderOff.h"
 #include "EndsProgram.h"
-#include "widgets/app/Application.h"
 #include "core/cards/ClockSeed.h"
-#include "widgets/app/SupportScreen.h"
 #include "core/links/Links.h"
+#include "core/settings/SettingsStore.h"
 #include "platform/Platform.h"
 #include "platform/fake/FakeAutostartEntry.h"
 #include "platform/fake/FakeBrowser.h"
@@ -13,7 +12,8 @@
 #include "platform/fake/FakeRandom.h"
 #include "platform/fake/FakeSettingsBackend.h"
 #include "platform/fake/FakeTrayIcon.h"
-#include "core/settings/SettingsStore.h"
+#include "widgets/app/Application.h"
+#include "widgets/app/SupportScreen.h"
 #include "widgets/controls/LinkLabel.h"
 #include "widgets/window/MainWindow.h"
 
@@ -117,7 +117,6 @@ QList<QWidget *> visibleWindows()
     }
     return windows;
 }
-
 
 } // namespace
 

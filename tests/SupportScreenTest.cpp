@@ -1,11 +1,11 @@
-#include "EndsProgram.h"
 #include "widgets/app/SupportScreen.h"
+#include "EndsProgram.h"
 #include "core/cards/ClockSeed.h"
-#include "widgets/app/UnloadAllForms.h"
 #include "core/links/Links.h"
 #include "platform/fake/FakeBrowser.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeRandom.h"
+#include "widgets/app/UnloadAllForms.h"
 #include "widgets/controls/Colours.h"
 
 #include <QApplication>

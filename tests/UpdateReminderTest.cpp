@@ -1,10 +1,10 @@
 #include "core/app/UpdateReminder.h"
 #include "core/links/Links.h"
+#include "core/settings/SettingsStore.h"
 #include "platform/fake/FakeBrowser.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeDialogs.h"
 #include "platform/fake/FakeSettingsBackend.h"
-#include "core/settings/SettingsStore.h"
 
 #include <QtTest>
 

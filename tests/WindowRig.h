@@ -2,6 +2,8 @@
 
 #include "core/app/UpdateReminder.h"
 #include "core/links/Links.h"
+#include "core/settings/DateText.h"
+#include "core/settings/SettingsStore.h"
 #include "platform/Platform.h"
 #include "platform/fake/FakeAutostartEntry.h"
 #include "platform/fake/FakeBrowser.h"
@@ -14,8 +16,6 @@
 #include "platform/fake/FakeSettingsBackend.h"
 #include "platform/fake/FakeTrayIcon.h"
 #include "platform/fake/FakeWindowSystem.h"
-#include "core/settings/DateText.h"
-#include "core/settings/SettingsStore.h"
 #include "widgets/window/MainWindow.h"
 
 #include <QCloseEvent>

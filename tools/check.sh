@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: unit, widget and end-to-end (under Xvfb),
+# Checks the formatting of the C++ sources, builds everything and runs every test: unit, widget and end-to-end (under Xvfb),
 # then the unit and widget tests again in a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer. Exits non-zero on the first failure. The first build is
 # configured for /usr, as the Debian package is, so the package test packs it as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+
+# Formatting as .clang-format says; tables that read better aligned are fenced off with
+# "clang-format off/on". To mend: git ls-files '*.cpp' '*.h' | xargs clang-format -i
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
 cmake --build build -j"$jobs"

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # build
   build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+  # the formatting check
+  clang-format
   # run: fonts, opening web pages, the Qt platform plugins
   fonts-dejavu-core xdg-utils qt6-qpa-plugins
   # end-to-end tests: a virtual X server, a window manager, a tray, input and window tools

@@ -2,10 +2,10 @@
 
 #include "core/app/AppInfo.h"
 #include "core/links/Links.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
 #include "core/settings/DateText.h"
 #include "core/settings/SettingsStore.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
 
 #include <QLocale>
 
@@ -28,9 +28,7 @@ void UpdateReminder::CheckUpdateReminder()
     if (!m_enabled)
         return;
     const QDate today = m_clock.now().date();
-    const auto writeToday = [&] {
-        return m_store.WriteSetting(Entry::Duration, DateToText(today));
-    };
+    const auto writeToday = [&] { return m_store.WriteSetting(Entry::Duration, DateToText(today)); };
 
     const QString stored = m_store.ReadSetting(Entry::Duration);
     if (stored.isEmpty()) {

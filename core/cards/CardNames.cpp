@@ -2,6 +2,8 @@
 
 namespace augurix {
 
+// The table keeps one line per group of cards; alignment helps more than line filling.
+// clang-format off
 const std::array<const char *, kCardCount> CardName = {
     // Major arcana, indices 0..21
     "Death", "The Hermit", "Judgement", "Justice", "Strength", "Temperance", "The Fool", "The Chariot",
@@ -26,5 +28,6 @@ const std::array<const char *, kCardCount> CardName = {
     "Queen of Cups", "Queen of Pentacles", "Queen of Swords", "Queen of Wands",
     "Two of Pentacles",
 };
+// clang-format on
 
 } // namespace augurix

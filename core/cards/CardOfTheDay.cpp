@@ -2,10 +2,10 @@
 
 #include "core/cards/CardView.h"
 #include "core/cards/PastCards.h"
-#include "platform/Clock.h"
-#include "platform/RandomSource.h"
 #include "core/settings/DateText.h"
 #include "core/settings/SettingsStore.h"
+#include "platform/Clock.h"
+#include "platform/RandomSource.h"
 
 #include <algorithm>
 #include <cmath>

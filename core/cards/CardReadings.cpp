@@ -3,6 +3,8 @@
 namespace augurix {
 
 // Double blanks after some sentences are deliberate: the reading is shown exactly as stored.
+// The table keeps one line per group of cards; alignment helps more than line filling.
+// clang-format off
 const std::array<const char *, kCardCount> CardDesc = {
     // Death
     "This is the beginning of a new life.  Something that has run its course is ending, and the space it leaves is where your next chapter grows.  Let go of a habit, a job or a bond that no longer feeds you. The change may feel abrupt, yet it clears the ground for renewal in health and in love.",
@@ -161,5 +163,6 @@ const std::array<const char *, kCardCount> CardDesc = {
     // Two of Pentacles
     "There is a need for maintaining a good budget and taking care of finances. You are juggling several demands, from bills to deadlines, and staying flexible keeps everything in motion. Prioritize, adapt to changes and do not overcommit. Balance between work and rest protects your health.",
 };
+// clang-format on
 
 } // namespace augurix

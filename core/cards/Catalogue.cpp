@@ -84,9 +84,9 @@ QString SuitWord(Suit suit)
 
 QString RankWord(Rank rank)
 {
-    static const std::array<const char *, 14> words = {"Two",  "Three", "Four", "Five", "Six",
-                                                       "Seven", "Eight", "Nine", "Ten",  "Ace",
-                                                       "King", "Knight", "Page", "Queen"};
+    static const std::array<const char *, 14> words = {"Two",   "Three",  "Four", "Five", "Six",
+                                                       "Seven", "Eight",  "Nine", "Ten",  "Ace",
+                                                       "King",  "Knight", "Page", "Queen"};
     return QString::fromLatin1(words[static_cast<int>(rank)]);
 }
 

@@ -3,9 +3,9 @@
 #include "core/cards/CardNotice.h"
 #include "core/cards/CardOfTheDay.h"
 #include "core/cards/CardView.h"
-#include "platform/Clock.h"
 #include "core/settings/DateText.h"
 #include "core/settings/SettingsStore.h"
+#include "platform/Clock.h"
 
 namespace augurix {
 

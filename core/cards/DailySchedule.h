@@ -26,7 +26,8 @@ public:
     void Tick();
 
     // Seconds since midnight of the display time read from the store, if it is one.
-    static std::optional<int> DisplaySecond(const QString &hour, const QString &minute, const QString &second);
+    static std::optional<int> DisplaySecond(const QString &hour, const QString &minute,
+                                            const QString &second);
     // The display moment has come when this tick falls in the display second, or when
     // the display second lies after the previous tick and at or before this one and
     // the previous tick was only moments ago (a timer that skipped a second). Returns

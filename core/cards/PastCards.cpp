@@ -38,7 +38,8 @@ std::optional<PastCard> ParseLine(QByteArrayView line)
     const int month = Digits(line, 5, 2);
     const int dayOfMonth = Digits(line, 8, 2);
     const int index = Digits(line, kIsoDateLength + 1, 2);
-    if (year < 0 || month < 0 || dayOfMonth < 0 || !IsCardIndex(index) || !QDate::isValid(year, month, dayOfMonth))
+    if (year < 0 || month < 0 || dayOfMonth < 0 || !IsCardIndex(index) ||
+        !QDate::isValid(year, month, dayOfMonth))
         return std::nullopt;
     const QDate day(year, month, dayOfMonth);
     return PastCard{day, static_cast<CardIndex>(index)};
@@ -48,8 +49,8 @@ std::optional<PastCard> ParseLine(QByteArrayView line)
 
 QByteArray JournalLine(const PastCard &card)
 {
-    return card.day.toString(Qt::ISODate).toLatin1() + ' ' + QByteArray::number(card.index).rightJustified(2, '0') +
-           '\n';
+    return card.day.toString(Qt::ISODate).toLatin1() + ' ' +
+           QByteArray::number(card.index).rightJustified(2, '0') + '\n';
 }
 
 PastCards ReadPastCards(const QByteArray &journal)

@@ -14,7 +14,6 @@ QString DateToText(const QDate &date);
 
 // Reads ISO 8601 and, for files written by older versions, the locale's short date
 // form. A two-digit year is taken in the century of `today`.
-std::optional<QDate> DateFromText(const QString &text, const QDate &today,
-                                  const QLocale &locale = QLocale());
+std::optional<QDate> DateFromText(const QString &text, const QDate &today, const QLocale &locale = QLocale());
 
 } // namespace augurix

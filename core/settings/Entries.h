@@ -35,13 +35,16 @@ inline constexpr Setting Card{QLatin1String("Card"), QLatin1String(""), Setting:
 // The day on which the next card is due.
 inline constexpr Setting Date{QLatin1String("Date"), QLatin1String(""), Setting::Form::Date};
 // "Start at system tray", written as soon as the box changes.
-inline constexpr Setting RunAtSysTray{QLatin1String("RunAtSysTray"), QLatin1String("False"), Setting::Form::Truth};
+inline constexpr Setting RunAtSysTray{QLatin1String("RunAtSysTray"), QLatin1String("False"),
+                                      Setting::Form::Truth};
 // The start-up options as saved at the save points.
-inline constexpr Setting SystemTray{QLatin1String("SystemTray"), QLatin1String("False"), Setting::Form::Truth};
+inline constexpr Setting SystemTray{QLatin1String("SystemTray"), QLatin1String("False"),
+                                    Setting::Form::Truth};
 inline constexpr Setting AutorunStartUp{QLatin1String("AutorunStartUp"), QLatin1String("False"),
                                         Setting::Form::LenientTruth};
 // The day the update reminder last asked (or was armed).
-inline constexpr Setting Duration{QLatin1String("Duration"), QLatin1String(""), Setting::Form::Date, 0, 0, true};
+inline constexpr Setting Duration{
+    QLatin1String("Duration"), QLatin1String(""), Setting::Form::Date, 0, 0, true};
 
 // "Notify at Display Time": the card drawn at the display time as a desktop notification.
 // Older versions ignore it.

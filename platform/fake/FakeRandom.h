@@ -9,10 +9,7 @@ namespace augurix {
 // Hands out the queued values in order, then 0.5 for ever.
 class FakeRandom final : public RandomSource {
 public:
-    void seed(quint64 value) override
-    {
-        seeds.append(value);
-    }
+    void seed(quint64 value) override { seeds.append(value); }
     double next() override
     {
         ++draws;

@@ -47,14 +47,17 @@ QString FileCardJournal::filePathFor(const QString &appName)
     return base + QLatin1Char('/') + appName + QStringLiteral("/history.txt");
 }
 
-FileCardJournal::FileCardJournal(const QString &appName) : m_path(filePathFor(appName)) {}
+FileCardJournal::FileCardJournal(const QString &appName) : m_path(filePathFor(appName))
+{
+}
 
 bool FileCardJournal::append(const QByteArray &line)
 {
     bool written = false;
     int error = 0;
     if (QDir().mkpath(QFileInfo(m_path).absolutePath())) {
-        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+        const int fd =
+            ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
         if (fd >= 0) {
             // A line cut by a kill stays on a line of its own, where reading skips it,
             // instead of swallowing this one.
@@ -70,8 +73,9 @@ bool FileCardJournal::append(const QByteArray &line)
     }
     if (!written && !m_warned) {
         m_warned = true;
-        std::fprintf(stderr, AUGURIX_TITLE ": cannot record the card of the day in %s (%s); the program goes on "
-                             "without the journal of past cards.\n",
+        std::fprintf(stderr,
+                     AUGURIX_TITLE ": cannot record the card of the day in %s (%s); the program goes on "
+                                   "without the journal of past cards.\n",
                      qPrintable(QDir::toNativeSeparators(m_path)), std::strerror(error));
     }
     return written;

@@ -67,7 +67,7 @@ void IniSettingsBackend::setAsideDamagedFile() const
     else
         std::fprintf(stderr,
                      AUGURIX_TITLE ": the settings file %s could not be read in full; going on with "
-                     "what could be read.\n",
+                                   "what could be read.\n",
                      qPrintable(path));
 
     open();

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace augurix {
 
@@ -80,7 +80,9 @@ QString escapeStringValue(const QString &text)
 
 } // namespace
 
-XdgAutostartEntry::XdgAutostartEntry(QString iconName) : m_iconName(std::move(iconName)) {}
+XdgAutostartEntry::XdgAutostartEntry(QString iconName) : m_iconName(std::move(iconName))
+{
+}
 
 QString XdgAutostartEntry::folderPath()
 {
@@ -116,7 +118,8 @@ QString XdgAutostartEntry::ExecArgument(const QString &argument)
     return escapeStringValue(quoted);
 }
 
-QByteArray XdgAutostartEntry::FileText(const QString &program, const QString &argument, const QString &iconName)
+QByteArray XdgAutostartEntry::FileText(const QString &program, const QString &argument,
+                                       const QString &iconName)
 {
     QString text;
     text += QStringLiteral("[Desktop Entry]\n");

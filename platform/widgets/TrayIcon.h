@@ -19,9 +19,9 @@ public:
         QString tip;
     };
 
-    static constexpr int kLeftButtonDown = 0x0201;   // 513
-    static constexpr int kLeftDoubleClick = 0x0203;  // 515
-    static constexpr int kRightButtonUp = 0x0205;    // 517
+    static constexpr int kLeftButtonDown = 0x0201;  // 513
+    static constexpr int kLeftDoubleClick = 0x0203; // 515
+    static constexpr int kRightButtonUp = 0x0205;   // 517
 
     using QObject::QObject;
     ~TrayIcon() override = default;

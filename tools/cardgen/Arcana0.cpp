@@ -40,9 +40,11 @@ void ramHead(QPainter &p, QPointF c, qreal r)
     }
     QPainterPath face;
     face.moveTo(c + QPointF(-r * 0.5, -r * 0.6));
-    face.cubicTo(c + QPointF(-r * 0.2, -r * 0.8), c + QPointF(r * 0.2, -r * 0.8), c + QPointF(r * 0.5, -r * 0.6));
+    face.cubicTo(c + QPointF(-r * 0.2, -r * 0.8), c + QPointF(r * 0.2, -r * 0.8),
+                 c + QPointF(r * 0.5, -r * 0.6));
     face.cubicTo(c + QPointF(r * 0.45, r * 0.2), c + QPointF(r * 0.25, r * 0.9), c + QPointF(0, r * 0.95));
-    face.cubicTo(c + QPointF(-r * 0.25, r * 0.9), c + QPointF(-r * 0.45, r * 0.2), c + QPointF(-r * 0.5, -r * 0.6));
+    face.cubicTo(c + QPointF(-r * 0.25, r * 0.9), c + QPointF(-r * 0.45, r * 0.2),
+                 c + QPointF(-r * 0.5, -r * 0.6));
     shape(p, face, vertical(c.y() - r, c.y() + r, QColor(0xd8, 0xcc, 0xb8), QColor(0x9a, 0x8a, 0x78)), 1.0);
     p.setPen(Qt::NoPen);
     p.setBrush(tone::ink);
@@ -125,18 +127,22 @@ void highPriestess(QPainter &p)
         shape(p, polygonPath({{x - 13, 68}, {x + 13, 68}, {x + 15, 90}, {x - 15, 90}}), body, 1.0);
         p.setFont(letter);
         p.setPen(side < 0 ? tone::white : tone::ink);
-        p.drawText(QRectF(x - 9, -44, 18, 16), Qt::AlignCenter, side < 0 ? QStringLiteral("B") : QStringLiteral("J"));
+        p.drawText(QRectF(x - 9, -44, 18, 16), Qt::AlignCenter,
+                   side < 0 ? QStringLiteral("B") : QStringLiteral("J"));
     }
     // The crescent at her feet, horns up.
-    QPainterPath crescent = ellipsePath(QPointF(0, 62), 22, 22).subtracted(ellipsePath(QPointF(0, 52), 22, 20));
+    QPainterPath crescent =
+        ellipsePath(QPointF(0, 62), 22, 22).subtracted(ellipsePath(QPointF(0, 52), 22, 20));
     p.setPen(Qt::NoPen);
     p.setBrush(glow(QPointF(0, 70), 30, QColor(255, 255, 255, 120)));
     p.drawEllipse(QPointF(0, 70), 30, 30);
     shape(p, crescent, vertical(60, 84, tone::white, tone::silver), 1.0);
     shape(p, ellipsePath(QPointF(0, -74), 6, 6), tone::white, 0.8);
     for (const qreal side : {-1.0, 1.0})
-        shape(p, ellipsePath(QPointF(side * 11, -74), 6, 6).subtracted(ellipsePath(QPointF(side * 14, -74), 5, 5)),
-              tone::white, 0.7);
+        shape(
+            p,
+            ellipsePath(QPointF(side * 11, -74), 6, 6).subtracted(ellipsePath(QPointF(side * 14, -74), 5, 5)),
+            tone::white, 0.7);
 }
 
 void empress(QPainter &p)

@@ -18,7 +18,8 @@ void wheel(QPainter &p)
     rim.setColorAt(0.7, QColor(0xf0, 0x96, 0x3a));
     rim.setColorAt(1, QColor(0xc2, 0x5a, 0x1e));
     shape(p, ellipsePath(c, 48, 48), rim, 1.2);
-    shape(p, ellipsePath(c, 35, 35), vertical(-35, 35, QColor(0xfa, 0xe4, 0xa4), QColor(0xe8, 0xc0, 0x70)), 1.0);
+    shape(p, ellipsePath(c, 35, 35), vertical(-35, 35, QColor(0xfa, 0xe4, 0xa4), QColor(0xe8, 0xc0, 0x70)),
+          1.0);
     p.setPen(outline(1.6));
     for (int i = 0; i < 8; ++i) {
         const qreal a = i * M_PI / 4;
@@ -84,7 +85,8 @@ void hangedMan(QPainter &p)
     for (const qreal x : {-40.0, 40.0})
         shape(p, polygonPath({{x - 5, 84}, {x - 4, -70}, {x + 4, -70}, {x + 5, 84}}), bark, 1.0);
     shape(p, polygonPath({{-48, -78}, {48, -78}, {48, -68}, {-48, -68}}), bark, 1.0);
-    for (const QPointF &bud : {QPointF(-44, -30), QPointF(44, -40), QPointF(-36, 20), QPointF(36, 10), QPointF(-20, -80), QPointF(24, -80)})
+    for (const QPointF &bud : {QPointF(-44, -30), QPointF(44, -40), QPointF(-36, 20), QPointF(36, 10),
+                               QPointF(-20, -80), QPointF(24, -80)})
         shape(p, ellipsePath(bud, 3.5, 2.2), tone::leaf, 0.6);
     p.setPen(outline(1.2, QColor(0x8a, 0x6a, 0x40)));
     p.drawLine(QPointF(0, -68), QPointF(0, -58));
@@ -105,7 +107,8 @@ void hangedMan(QPainter &p)
         for (const qreal side : {-1.0, 1.0})
             p.drawPolyline(QPolygonF({QPointF(side * 9, 20), QPointF(side * 17, 4), QPointF(side * 4, -2)}));
     }
-    shape(p, polygonPath({{-8, -18}, {8, -18}, {11, 24}, {-11, 24}}), vertical(-18, 24, QColor(0x4a, 0x7c, 0xc8), QColor(0x2c, 0x4e, 0x90)), 1.0);
+    shape(p, polygonPath({{-8, -18}, {8, -18}, {11, 24}, {-11, 24}}),
+          vertical(-18, 24, QColor(0x4a, 0x7c, 0xc8), QColor(0x2c, 0x4e, 0x90)), 1.0);
     shape(p, ellipsePath(QPointF(0, 33), 8, 8.5), tone::skin, 1.0);
     shape(p, polygonPath({{-8, 36}, {8, 36}, {6, 44}, {-6, 44}}), QColor(0xf0, 0xc8, 0x40), 0.8);
 }
@@ -153,7 +156,8 @@ void temperance(QPainter &p)
 {
     sky(p, QColor(0x92, 0xbe, 0xe6), QColor(0xf4, 0xe2, 0xae));
     drawSun(p, QPointF(-38, 42), 8, false);
-    shape(p, polygonPath({{-57, 48}, {57, 48}, {57, 90}, {-57, 90}}), vertical(48, 90, QColor(0x7c, 0xb0, 0x5a), QColor(0x4c, 0x80, 0x3a)), 0.8);
+    shape(p, polygonPath({{-57, 48}, {57, 48}, {57, 90}, {-57, 90}}),
+          vertical(48, 90, QColor(0x7c, 0xb0, 0x5a), QColor(0x4c, 0x80, 0x3a)), 0.8);
     shape(p, ellipsePath(QPointF(-22, 78), 30, 8), QColor(0x4a, 0x86, 0xc8), 0.8);
     for (const qreal side : {-1.0, 1.0}) {
         QPainterPath wing;
@@ -212,7 +216,8 @@ void devil(QPainter &p)
     head.cubicTo(-8, 18, -16, -6, -16, -28);
     shape(p, head, vertical(-34, 24, QColor(0x8a, 0x5c, 0x3a), QColor(0x5a, 0x38, 0x22)), 1.1);
     for (const qreal side : {-1.0, 1.0})
-        shape(p, polygonPath({{side * 15, -24}, {side * 30, -20}, {side * 15, -16}}), QColor(0x7a, 0x50, 0x32), 0.8);
+        shape(p, polygonPath({{side * 15, -24}, {side * 30, -20}, {side * 15, -16}}),
+              QColor(0x7a, 0x50, 0x32), 0.8);
     shape(p, polygonPath({{-5, 20}, {5, 20}, {0, 34}}), QColor(0x5a, 0x38, 0x22), 0.8);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xff, 0x50, 0x30));

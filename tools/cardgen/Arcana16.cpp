@@ -11,15 +11,18 @@ QPainterPath flame(QPointF base, qreal height)
     const qreal w = height * 0.45;
     QPainterPath f;
     f.moveTo(base + QPointF(-w, 0));
-    f.cubicTo(base + QPointF(-w * 1.2, -height * 0.5), base + QPointF(0, -height * 0.6), base + QPointF(w * 0.1, -height));
-    f.cubicTo(base + QPointF(w * 0.5, -height * 0.6), base + QPointF(w * 1.3, -height * 0.4), base + QPointF(w, 0));
+    f.cubicTo(base + QPointF(-w * 1.2, -height * 0.5), base + QPointF(0, -height * 0.6),
+              base + QPointF(w * 0.1, -height));
+    f.cubicTo(base + QPointF(w * 0.5, -height * 0.6), base + QPointF(w * 1.3, -height * 0.4),
+              base + QPointF(w, 0));
     f.closeSubpath();
     return f;
 }
 
 void fire(QPainter &p, QPointF base, qreal height)
 {
-    shape(p, flame(base, height), vertical(base.y() - height, base.y(), QColor(0xff, 0xd8, 0x40), QColor(0xe8, 0x4a, 0x1a)), 0.8);
+    shape(p, flame(base, height),
+          vertical(base.y() - height, base.y(), QColor(0xff, 0xd8, 0x40), QColor(0xe8, 0x4a, 0x1a)), 0.8);
 }
 
 void tower(QPainter &p)
@@ -48,20 +51,31 @@ void tower(QPainter &p)
     drawCrown(p, QPointF(0, 0), 30, tone::red);
     p.restore();
     // The bolt comes from outside the frame: nothing in the tower saw it coming.
-    const QPainterPath bolt = polygonPath({{-50, -92}, {-36, -92}, {-40, -74}, {-24, -76}, {-30, -60}, {-12, -62},
-                                            {-2, -40}, {-22, -56}, {-38, -54}, {-32, -70}, {-50, -68}});
+    const QPainterPath bolt = polygonPath({{-50, -92},
+                                           {-36, -92},
+                                           {-40, -74},
+                                           {-24, -76},
+                                           {-30, -60},
+                                           {-12, -62},
+                                           {-2, -40},
+                                           {-22, -56},
+                                           {-38, -54},
+                                           {-32, -70},
+                                           {-50, -68}});
     p.setPen(Qt::NoPen);
     p.setBrush(glow(QPointF(-24, -64), 30, QColor(255, 250, 200, 110)));
     p.drawEllipse(QPointF(-24, -64), 30, 30);
     shape(p, bolt, QColor(0xff, 0xea, 0x5a), 1.0);
-    for (const QPointF &drop : {QPointF(-40, -10), QPointF(-30, 20), QPointF(36, -20), QPointF(42, 12), QPointF(-44, 40), QPointF(30, 40)})
+    for (const QPointF &drop : {QPointF(-40, -10), QPointF(-30, 20), QPointF(36, -20), QPointF(42, 12),
+                                QPointF(-44, 40), QPointF(30, 40)})
         shape(p, flame(drop + QPointF(0, 4), 8), QColor(0xff, 0xd0, 0x50), 0.6);
 }
 
 void star(QPainter &p)
 {
     sky(p, QColor(0x10, 0x1c, 0x48), QColor(0x36, 0x5a, 0x96));
-    shape(p, polygonPath({{-57, 56}, {57, 56}, {57, 90}, {-57, 90}}), vertical(56, 90, QColor(0x3c, 0x74, 0xb4), QColor(0x22, 0x4a, 0x84)), 0.8);
+    shape(p, polygonPath({{-57, 56}, {57, 56}, {57, 90}, {-57, 90}}),
+          vertical(56, 90, QColor(0x3c, 0x74, 0xb4), QColor(0x22, 0x4a, 0x84)), 0.8);
     p.setPen(outline(0.8, QColor(0x8c, 0xbc, 0xe8)));
     for (int i = 0; i < 4; ++i)
         p.drawLine(QPointF(-40 + i * 22, 66 + i % 2 * 10), QPointF(-28 + i * 22, 66 + i % 2 * 10));
@@ -109,15 +123,18 @@ void moon(QPainter &p)
     shape(p, ellipsePath(c, 27, 27), QColor(0xe8, 0xe2, 0xc4, 110), 0.0);
     shape(p, ellipsePath(c, 27, 27).subtracted(ellipsePath(c + QPointF(12, -5), 23, 23)),
           vertical(-74, -18, QColor(0xff, 0xf6, 0xc0), QColor(0xf0, 0xc8, 0x50)), 1.0);
-    for (const QPointF &d : {QPointF(-22, -6), QPointF(0, -2), QPointF(22, -8), QPointF(-10, 10), QPointF(12, 8)}) {
+    for (const QPointF &d :
+         {QPointF(-22, -6), QPointF(0, -2), QPointF(22, -8), QPointF(-10, 10), QPointF(12, 8)}) {
         QPainterPath drop;
         drop.moveTo(d + QPointF(0, -5));
         drop.cubicTo(d + QPointF(3, 0), d + QPointF(3, 3), d);
         drop.cubicTo(d + QPointF(-3, 3), d + QPointF(-3, 0), d + QPointF(0, -5));
         shape(p, drop, QColor(0xf6, 0xe0, 0x70), 0.6);
     }
-    shape(p, polygonPath({{-57, 40}, {-20, 30}, {20, 34}, {57, 40}, {57, 90}, {-57, 90}}), vertical(30, 90, QColor(0x5c, 0x8c, 0x50), QColor(0x34, 0x5a, 0x34)), 0.8);
-    shape(p, polygonPath({{-2, 32}, {2, 32}, {12, 50}, {-6, 64}, {10, 80}, {-10, 80}, {-16, 64}, {0, 50}}), QColor(0xe6, 0xd4, 0x8e), 0.6);
+    shape(p, polygonPath({{-57, 40}, {-20, 30}, {20, 34}, {57, 40}, {57, 90}, {-57, 90}}),
+          vertical(30, 90, QColor(0x5c, 0x8c, 0x50), QColor(0x34, 0x5a, 0x34)), 0.8);
+    shape(p, polygonPath({{-2, 32}, {2, 32}, {12, 50}, {-6, 64}, {10, 80}, {-10, 80}, {-16, 64}, {0, 50}}),
+          QColor(0xe6, 0xd4, 0x8e), 0.6);
     for (const qreal side : {-1.0, 1.0}) {
         const qreal x = side * 40;
         QPainterPath t = polygonPath({{x - 8, 66}, {x - 7, 8}, {x + 7, 8}, {x + 8, 66}});
@@ -162,7 +179,9 @@ void sun(QPainter &p)
 void judgement(QPainter &p)
 {
     sky(p, QColor(0x78, 0x9c, 0xd0), QColor(0xd6, 0xe0, 0xe8));
-    shape(p, polygonPath({{-57, 40}, {-40, 22}, {-30, 40}, {30, 40}, {42, 20}, {57, 40}, {57, 90}, {-57, 90}}), vertical(20, 90, QColor(0x8a, 0x9c, 0xb8), QColor(0x4e, 0x62, 0x86)), 0.8);
+    shape(p,
+          polygonPath({{-57, 40}, {-40, 22}, {-30, 40}, {30, 40}, {42, 20}, {57, 40}, {57, 90}, {-57, 90}}),
+          vertical(20, 90, QColor(0x8a, 0x9c, 0xb8), QColor(0x4e, 0x62, 0x86)), 0.8);
     for (const qreal side : {-1.0, 1.0}) {
         QPainterPath wing;
         wing.moveTo(side * 4, -62);
@@ -176,9 +195,11 @@ void judgement(QPainter &p)
     drawCloud(p, QPointF(-30, -46), 34);
     drawCloud(p, QPointF(24, -44), 38);
     const QPointF mouth(-4, -52), bell(30, -6);
-    QPainterPath horn = polygonPath({mouth + QPointF(-1.5, -1.5), mouth + QPointF(1.5, 1.5), bell + QPointF(6, -4), bell + QPointF(-4, 6)});
+    QPainterPath horn = polygonPath({mouth + QPointF(-1.5, -1.5), mouth + QPointF(1.5, 1.5),
+                                     bell + QPointF(6, -4), bell + QPointF(-4, 6)});
     shape(p, horn, tone::gold, 0.9);
-    shape(p, ellipsePath(bell + QPointF(1, 1), 8, 8), vertical(bell.y() - 8, bell.y() + 8, tone::goldLight, tone::goldDeep), 1.0);
+    shape(p, ellipsePath(bell + QPointF(1, 1), 8, 8),
+          vertical(bell.y() - 8, bell.y() + 8, tone::goldLight, tone::goldDeep), 1.0);
     const QPointF a = mouth + (bell - mouth) * 0.3, b = mouth + (bell - mouth) * 0.62;
     shape(p, polygonPath({a, b, b + QPointF(-2, 24), a + QPointF(-2, 24)}), tone::white, 0.9);
     p.setPen(outline(2.6, tone::red));
@@ -191,9 +212,11 @@ void judgement(QPainter &p)
         p.setPen(outline(2.6, tone::skin.darker(110)));
         p.drawLine(QPointF(x - 3, y - 12), QPointF(x - 9, y - 26));
         p.drawLine(QPointF(x + 3, y - 12), QPointF(x + 9, y - 26));
-        shape(p, polygonPath({{x - 5, y - 14}, {x + 5, y - 14}, {x + 6, y + 2}, {x - 6, y + 2}}), QColor(0xe4, 0xd8, 0xcc), 0.8);
+        shape(p, polygonPath({{x - 5, y - 14}, {x + 5, y - 14}, {x + 6, y + 2}, {x - 6, y + 2}}),
+              QColor(0xe4, 0xd8, 0xcc), 0.8);
         shape(p, ellipsePath(QPointF(x, y - 19), 4.2, 4.5), tone::skin, 0.8);
-        shape(p, polygonPath({{x - 14, y}, {x + 14, y}, {x + 12, y + 12}, {x - 12, y + 12}}), QColor(0x6a, 0x5a, 0x4c), 0.9);
+        shape(p, polygonPath({{x - 14, y}, {x + 14, y}, {x + 12, y + 12}, {x - 12, y + 12}}),
+              QColor(0x6a, 0x5a, 0x4c), 0.9);
     }
 }
 

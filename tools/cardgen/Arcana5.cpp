@@ -15,7 +15,8 @@ void key(QPainter &p, QPointF centre, qreal angleDeg, const QColor &metal)
     QPainterPath shaft;
     shaft.addRect(QRectF(-30, -2.2, 50, 4.4));
     QPainterPath bow = ellipsePath(QPointF(-34, 0), 9, 9).subtracted(ellipsePath(QPointF(-34, 0), 4.5, 4.5));
-    QPainterPath bit = polygonPath({{14, 2}, {26, 2}, {26, 12}, {22, 12}, {22, 8}, {18, 8}, {18, 12}, {14, 12}});
+    QPainterPath bit =
+        polygonPath({{14, 2}, {26, 2}, {26, 12}, {22, 12}, {22, 8}, {18, 8}, {18, 12}, {14, 12}});
     shape(p, shaft.united(bow).united(bit), shine, 1.0);
     p.restore();
 }
@@ -65,7 +66,8 @@ void lovers(QPainter &p)
     }
     shape(p, polygonPath({{-9, -44}, {9, -44}, {12, -24}, {-12, -24}}), QColor(0x8a, 0x4c, 0xa8), 0.9);
     shape(p, ellipsePath(QPointF(0, -50), 6, 6.5), tone::skin, 0.9);
-    shape(p, polygonPath({{-34, 90}, {0, 8}, {34, 90}}), vertical(8, 90, QColor(0x9a, 0xa8, 0x8a), QColor(0x5e, 0x70, 0x5a)), 0.9);
+    shape(p, polygonPath({{-34, 90}, {0, 8}, {34, 90}}),
+          vertical(8, 90, QColor(0x9a, 0xa8, 0x8a), QColor(0x5e, 0x70, 0x5a)), 0.9);
     shape(p, polygonPath({{-57, 74}, {57, 74}, {57, 90}, {-57, 90}}), QColor(0x6c, 0xa0, 0x4c), 0.9);
     drawFigure(p, QPointF(-32, 84), 66, QColor(0x3a, 0x6a, 0xb0), false);
     drawFigure(p, QPointF(32, 84), 64, QColor(0x4c, 0x9a, 0x6a), true);
@@ -104,11 +106,13 @@ void chariot(QPainter &p)
     for (int i = 0; i < 6; ++i)
         sparkle(p, QPointF(-30 + i * 12, -67), 3, tone::white);
     for (const qreal x : {-44.0, 44.0}) {
-        shape(p, ellipsePath(QPointF(x, 40), 13, 13).subtracted(ellipsePath(QPointF(x, 40), 9, 9)), tone::gold, 1.0);
+        shape(p, ellipsePath(QPointF(x, 40), 13, 13).subtracted(ellipsePath(QPointF(x, 40), 9, 9)),
+              tone::gold, 1.0);
         p.setPen(outline(1.6, tone::goldDeep));
         for (int k = 0; k < 4; ++k) {
             const qreal a = k * M_PI / 4;
-            p.drawLine(QPointF(x + 9 * qCos(a), 40 + 9 * qSin(a)), QPointF(x - 9 * qCos(a), 40 - 9 * qSin(a)));
+            p.drawLine(QPointF(x + 9 * qCos(a), 40 + 9 * qSin(a)),
+                       QPointF(x - 9 * qCos(a), 40 - 9 * qSin(a)));
         }
     }
     shape(p, polygonPath({{-36, 6}, {36, 6}, {36, 50}, {-36, 50}}),
@@ -121,7 +125,8 @@ void chariot(QPainter &p)
         const QColor coat = side < 0 ? QColor(0x2c, 0x28, 0x30) : QColor(0xf2, 0xee, 0xe6);
         const qreal x = side * 24;
         shape(p, ellipsePath(QPointF(x, 78), 18, 8), coat, 1.0);
-        shape(p, polygonPath({{x - 8, 54}, {x + 8, 54}, {x + 11, 70}, {x - 11, 70}}), QColor(0xe6, 0xc2, 0x4a), 0.9);
+        shape(p, polygonPath({{x - 8, 54}, {x + 8, 54}, {x + 11, 70}, {x - 11, 70}}),
+              QColor(0xe6, 0xc2, 0x4a), 0.9);
         shape(p, ellipsePath(QPointF(x, 60), 5.5, 6.5), coat, 0.9);
     }
 }
@@ -148,8 +153,10 @@ void strength(QPainter &p)
     p.setPen(Qt::NoPen);
     p.setBrush(tone::ink);
     for (const qreal side : {-1.0, 1.0})
-        p.drawPath(polygonPath({c + QPointF(side * 4, -6), c + QPointF(side * 14, -9), c + QPointF(side * 10, -3)}));
-    shape(p, polygonPath({c + QPointF(-6, 6), c + QPointF(6, 6), c + QPointF(0, 13)}), QColor(0x5a, 0x30, 0x24), 0.8);
+        p.drawPath(
+            polygonPath({c + QPointF(side * 4, -6), c + QPointF(side * 14, -9), c + QPointF(side * 10, -3)}));
+    shape(p, polygonPath({c + QPointF(-6, 6), c + QPointF(6, 6), c + QPointF(0, 13)}),
+          QColor(0x5a, 0x30, 0x24), 0.8);
     p.setPen(outline(1.2));
     p.setBrush(Qt::NoBrush);
     p.drawLine(c + QPointF(0, 13), c + QPointF(0, 19));
@@ -185,17 +192,21 @@ void hermit(QPainter &p)
     p.drawEllipse(lamp, 48, 48);
     shape(p, ellipsePath(lamp + QPointF(0, -30), 4, 4).subtracted(ellipsePath(lamp + QPointF(0, -30), 2, 2)),
           tone::gold, 0.8);
-    shape(p, polygonPath({lamp + QPointF(-14, -18), lamp + QPointF(-5, -27), lamp + QPointF(5, -27),
-                          lamp + QPointF(14, -18)}),
+    shape(p,
+          polygonPath({lamp + QPointF(-14, -18), lamp + QPointF(-5, -27), lamp + QPointF(5, -27),
+                       lamp + QPointF(14, -18)}),
           tone::gold, 1.0);
-    shape(p, polygonPath({lamp + QPointF(-12, -18), lamp + QPointF(12, -18), lamp + QPointF(12, 16),
-                          lamp + QPointF(-12, 16)}),
+    shape(p,
+          polygonPath({lamp + QPointF(-12, -18), lamp + QPointF(12, -18), lamp + QPointF(12, 16),
+                       lamp + QPointF(-12, 16)}),
           vertical(lamp.y() - 18, lamp.y() + 16, QColor(0xff, 0xf6, 0xb8), QColor(0xf4, 0xc2, 0x3a)), 1.0);
     shape(p, starPath(lamp, 6, 10, 5.8), tone::white, 0.8);
     p.setPen(outline(1.2, tone::goldDeep));
     p.drawLine(lamp + QPointF(-6, -18), lamp + QPointF(-6, 16));
     p.drawLine(lamp + QPointF(6, -18), lamp + QPointF(6, 16));
-    shape(p, polygonPath({lamp + QPointF(-14, 16), lamp + QPointF(14, 16), lamp + QPointF(8, 23), lamp + QPointF(-8, 23)}),
+    shape(p,
+          polygonPath({lamp + QPointF(-14, 16), lamp + QPointF(14, 16), lamp + QPointF(8, 23),
+                       lamp + QPointF(-8, 23)}),
           tone::gold, 1.0);
 }
 

@@ -153,9 +153,9 @@ void paintBorder(QPainter &p)
     p.fillRect(panel, paper);
     p.setPen(outline(0.7, tone::goldDeep));
     p.drawRect(panel.adjusted(2.5, 2.5, -2.5, -2.5));
-    for (const QPointF &corner : {QPointF(8.5, 8.5), QPointF(kCardWidth - 8.5, 8.5),
-                                  QPointF(8.5, kCardHeight - 8.5),
-                                  QPointF(kCardWidth - 8.5, kCardHeight - 8.5)})
+    for (const QPointF &corner :
+         {QPointF(8.5, 8.5), QPointF(kCardWidth - 8.5, 8.5), QPointF(8.5, kCardHeight - 8.5),
+          QPointF(kCardWidth - 8.5, kCardHeight - 8.5)})
         sparkle(p, corner, 4.2, tone::goldDeep);
 }
 
@@ -239,8 +239,8 @@ void paintNamePlate(QPainter &p, const QString &name)
     for (int i = 0; i < name.size(); ++i) {
         if (name.at(i) != QLatin1Char(' '))
             continue;
-        const qreal wide = qMax(metrics.horizontalAdvance(name.left(i)),
-                                metrics.horizontalAdvance(name.mid(i + 1)));
+        const qreal wide =
+            qMax(metrics.horizontalAdvance(name.left(i)), metrics.horizontalAdvance(name.mid(i + 1)));
         if (wide < bestWidth) {
             bestWidth = wide;
             best = i;

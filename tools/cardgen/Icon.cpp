@@ -23,9 +23,10 @@ QImage pixelIcon(int size)
     p.setRenderHint(QPainter::Antialiasing, false);
     for (int y = 0; y < h; ++y) {
         const qreal t = qreal(y) / (h - 1);
-        const QColor row = QColor::fromRgbF(kIconTop.redF() + (kIconBottom.redF() - kIconTop.redF()) * t,
-                                            kIconTop.greenF() + (kIconBottom.greenF() - kIconTop.greenF()) * t,
-                                            kIconTop.blueF() + (kIconBottom.blueF() - kIconTop.blueF()) * t);
+        const QColor row =
+            QColor::fromRgbF(kIconTop.redF() + (kIconBottom.redF() - kIconTop.redF()) * t,
+                             kIconTop.greenF() + (kIconBottom.greenF() - kIconTop.greenF()) * t,
+                             kIconTop.blueF() + (kIconBottom.blueF() - kIconTop.blueF()) * t);
         p.fillRect(x0 + 1, y0 + y, w - 2, 1, row);
     }
     p.fillRect(x0 + 1, y0, w - 2, 1, kIconGold);
@@ -84,8 +85,9 @@ QImage vectorIcon(int size)
         p.drawPath(back);
         p.setBrush(QColor(0x5a, 0x2a, 0x52));
         QPainterPath backInner;
-        backInner.addRoundedRect(card.adjusted(n * 0.04 + rim, n * 0.04 + rim, -n * 0.04 - rim, -n * 0.04 - rim),
-                                 radius - rim / 2, radius - rim / 2);
+        backInner.addRoundedRect(
+            card.adjusted(n * 0.04 + rim, n * 0.04 + rim, -n * 0.04 - rim, -n * 0.04 - rim), radius - rim / 2,
+            radius - rim / 2);
         p.drawPath(backInner);
         p.restore();
     }

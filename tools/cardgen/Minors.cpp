@@ -56,7 +56,7 @@ std::vector<QPointF> pipLayout(int count)
         return {{-s, -63}, {s, -63}, {-s, -21}, {s, -21}, {0, 0}, {-s, 21}, {s, 21}, {-s, 63}, {s, 63}};
     default:
         return {{-s, -63}, {s, -63}, {0, -42}, {-s, -21}, {s, -21},
-                {-s, 21},  {s, 21},  {0, 42},  {-s, 63}, {s, 63}};
+                {-s, 21},  {s, 21},  {0, 42},  {-s, 63},  {s, 63}};
     }
 }
 
@@ -113,7 +113,8 @@ void scroll(QPainter &p, QPointF c, const QColor &seal)
     for (const qreal side : {-1.0, 1.0}) {
         QPainterPath roll;
         roll.addRoundedRect(QRectF(c.x() + side * 36 - 5, c.y() - 25, 10, 50), 5, 5);
-        shape(p, roll, vertical(c.y() - 25, c.y() + 25, tone::parchment, tone::parchmentDeep.darker(115)), 1.0);
+        shape(p, roll, vertical(c.y() - 25, c.y() + 25, tone::parchment, tone::parchmentDeep.darker(115)),
+              1.0);
         shape(p, ellipsePath(QPointF(c.x() + side * 36, c.y() - 25), 5, 2), tone::parchmentDeep, 0.8);
     }
     shape(p, starPath(QPointF(c.x() + 18, c.y() + 14), 8, 8, 6.5), seal, 0.9);
@@ -171,7 +172,8 @@ void veil(QPainter &p, QPointF c, const QColor &cloth)
         QPainterPath v;
         v.moveTo(c.x() + side * 14, c.y());
         v.cubicTo(c.x() + side * 40, c.y() + 4, c.x() + side * 54, c.y() + 40, c.x() + side * 52, c.y() + 92);
-        v.cubicTo(c.x() + side * 42, c.y() + 86, c.x() + side * 36, c.y() + 94, c.x() + side * 28, c.y() + 88);
+        v.cubicTo(c.x() + side * 42, c.y() + 86, c.x() + side * 36, c.y() + 94, c.x() + side * 28,
+                  c.y() + 88);
         v.cubicTo(c.x() + side * 30, c.y() + 50, c.x() + side * 26, c.y() + 20, c.x() + side * 14, c.y());
         shape(p, v, vertical(c.y(), c.y() + 92, sheer.lighter(150), sheer), 1.0);
         p.setPen(outline(0.8, cloth.darker(130)));

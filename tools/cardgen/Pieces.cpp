@@ -264,8 +264,8 @@ void drawFigure(QPainter &p, QPointF feet, qreal height, const QColor &robe, boo
     body.cubicTo(x - 0.16 * h, top + 0.5 * h, x - (longRobe ? 0.2 : 0.14) * h, top + 0.8 * h,
                  x - (longRobe ? 0.2 : 0.12) * h, feet.y() - (longRobe ? 0 : 0.25 * h));
     body.lineTo(x + (longRobe ? 0.2 : 0.12) * h, feet.y() - (longRobe ? 0 : 0.25 * h));
-    body.cubicTo(x + (longRobe ? 0.2 : 0.14) * h, top + 0.8 * h, x + 0.16 * h, top + 0.5 * h,
-                 x + 0.13 * h, top + 0.24 * h);
+    body.cubicTo(x + (longRobe ? 0.2 : 0.14) * h, top + 0.8 * h, x + 0.16 * h, top + 0.5 * h, x + 0.13 * h,
+                 top + 0.24 * h);
     body.cubicTo(x + 0.06 * h, top + 0.2 * h, x - 0.06 * h, top + 0.2 * h, x - 0.13 * h, top + 0.24 * h);
     if (!longRobe) {
         QPainterPath legs;

@@ -112,7 +112,8 @@ int main(int argc, char **argv)
     for (int i = 0; i < augurix::kCardCount; ++i) {
         for (const int scale : {1, 2}) {
             const QImage card = renderCard(i, scale);
-            const QString name = scale == 1 ? QStringLiteral("r%1.jpg").arg(i) : QStringLiteral("r%1@2x.jpg").arg(i);
+            const QString name =
+                scale == 1 ? QStringLiteral("r%1.jpg").arg(i) : QStringLiteral("r%1@2x.jpg").arg(i);
             const QByteArray bytes = encodeCard(card, name);
             smallest = qMin<qint64>(smallest, bytes.size());
             largest = qMax<qint64>(largest, bytes.size());
@@ -122,7 +123,8 @@ int main(int argc, char **argv)
         }
     }
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        save(root.filePath(QStringLiteral("assets/icons/augurix-%1.png").arg(size)), encode(renderIcon(size), "png", 0));
+        save(root.filePath(QStringLiteral("assets/icons/augurix-%1.png").arg(size)),
+             encode(renderIcon(size), "png", 0));
     save(root.filePath(QStringLiteral("docs/deck.png")), encode(contactSheet(plain), "png", 0));
     std::printf("cards: %d pictures, %lld to %lld bytes\n", augurix::kCardCount * 2, smallest, largest);
     return 0;

@@ -2,13 +2,13 @@
 
 #include "core/app/AppInfo.h"
 #include "core/cards/ClockSeed.h"
-#include "widgets/app/UnloadAllForms.h"
-#include "widgets/app/SupportScreen.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/InstanceGuard.h"
 #include "platform/Platform.h"
 #include "platform/RandomSource.h"
+#include "widgets/app/SupportScreen.h"
+#include "widgets/app/UnloadAllForms.h"
 
 #include <QTimer>
 

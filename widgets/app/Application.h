@@ -1,10 +1,10 @@
 #pragma once
 
-#include "widgets/app/SupportScreen.h"
 #include "core/app/AppInfo.h"
 #include "core/app/UpdateReminder.h"
 #include "core/links/Links.h"
 #include "core/settings/SettingsStore.h"
+#include "widgets/app/SupportScreen.h"
 #include "widgets/window/MainWindow.h"
 
 #include <QObject>

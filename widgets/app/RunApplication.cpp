@@ -2,22 +2,22 @@
 
 #include "core/app/AppInfo.h"
 #include "core/app/BuildOptions.h"
-#include "widgets/app/Application.h"
-#include "widgets/app/WindowSystemGuard.h"
-#include "widgets/controls/ProgramIcon.h"
 #include "platform/Platform.h"
 #include "platform/linux-widgets/DbusDesktopNotifier.h"
-#include "platform/linux/FileCardJournal.h"
-#include "platform/linux/IniSettingsBackend.h"
-#include "platform/linux/LockFileInstanceGuard.h"
 #include "platform/linux-widgets/QtDialogs.h"
 #include "platform/linux-widgets/QtTrayIcon.h"
 #include "platform/linux-widgets/QtWindowSystem.h"
+#include "platform/linux/FileCardJournal.h"
+#include "platform/linux/IniSettingsBackend.h"
+#include "platform/linux/LockFileInstanceGuard.h"
 #include "platform/linux/StdRandom.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/TerminationSignals.h"
 #include "platform/linux/XdgAutostartEntry.h"
 #include "platform/linux/XdgBrowser.h"
+#include "widgets/app/Application.h"
+#include "widgets/app/WindowSystemGuard.h"
+#include "widgets/controls/ProgramIcon.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,16 +1,16 @@
 #include "widgets/app/SupportScreen.h"
 
 #include "core/app/AppInfo.h"
-#include "widgets/controls/CentreOnScreen.h"
 #include "core/cards/ClockSeed.h"
-#include "widgets/app/UnloadAllForms.h"
-#include "widgets/controls/ProgramIcon.h"
 #include "core/links/Links.h"
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
-#include "widgets/controls/Twips.h"
-#include "widgets/controls/ProgramFont.h"
+#include "widgets/app/UnloadAllForms.h"
+#include "widgets/controls/CentreOnScreen.h"
 #include "widgets/controls/Colours.h"
+#include "widgets/controls/ProgramFont.h"
+#include "widgets/controls/ProgramIcon.h"
+#include "widgets/controls/Twips.h"
 
 #include <QCloseEvent>
 #include <QLabel>

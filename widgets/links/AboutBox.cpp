@@ -1,13 +1,13 @@
 #include "widgets/links/AboutBox.h"
 
 #include "core/app/AppInfo.h"
-#include "widgets/controls/CentreOnScreen.h"
-#include "widgets/controls/ProgramIcon.h"
 #include "core/links/Links.h"
-#include "widgets/controls/LinkLabel.h"
-#include "widgets/controls/Twips.h"
-#include "widgets/controls/ProgramFont.h"
+#include "widgets/controls/CentreOnScreen.h"
 #include "widgets/controls/Colours.h"
+#include "widgets/controls/LinkLabel.h"
+#include "widgets/controls/ProgramFont.h"
+#include "widgets/controls/ProgramIcon.h"
+#include "widgets/controls/Twips.h"
 
 #include <QFrame>
 #include <QLabel>

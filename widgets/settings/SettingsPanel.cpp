@@ -1,9 +1,9 @@
 #include "widgets/settings/SettingsPanel.h"
 
 #include "core/app/AppInfo.h"
-#include "platform/Dialogs.h"
 #include "core/settings/SettingsStore.h"
 #include "core/settings/StartupRegistration.h"
+#include "platform/Dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,18 +2,18 @@
 
 #include "core/app/AppInfo.h"
 
+#include "widgets/controls/ProgramFont.h"
 #include "widgets/controls/ProgramIcon.h"
+#include "widgets/controls/Twips.h"
 #include "widgets/window/CardImageList.h"
 #include "widgets/window/RectShape.h"
-#include "widgets/controls/ProgramFont.h"
-#include "widgets/controls/Twips.h"
 
-#include <QScreen>
-#include <QWindow>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 
 namespace augurix {
 
@@ -75,10 +75,11 @@ HistoryWindow::HistoryWindow(const PastCards &past, bool readable, QWidget *pare
     m_list->setUniformItemSizes(true);
     caption->setBuddy(m_list);
     for (const PastCard &card : m_cards)
-        m_list->addItem(card.day.toString(Qt::ISODate) + QStringLiteral("  ") + QString::fromUtf8(CardName[card.index]));
+        m_list->addItem(card.day.toString(Qt::ISODate) + QStringLiteral("  ") +
+                        QString::fromUtf8(CardName[card.index]));
 
-    auto *frame = place(new QGroupBox(QStringLiteral("Augurix of the Day"), this), "fraHistoryCard", 2970, 90, 6400,
-                        4250);
+    auto *frame = place(new QGroupBox(QStringLiteral("Augurix of the Day"), this), "fraHistoryCard", 2970, 90,
+                        6400, 4250);
     frame->setFont(VerdanaFont(9, true));
     place(new RectShape(kRed, frame), "ShapeHistory", 435, 315, 2205, 3855);
     m_picture = place(new QLabel(frame), "picHistoryCard", 480, 365, 2130, 3750);

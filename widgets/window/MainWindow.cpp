@@ -1,20 +1,20 @@
 #include "widgets/window/MainWindow.h"
 
 #include "core/app/AppInfo.h"
-#include "widgets/controls/ProgramIcon.h"
 #include "core/app/UpdateReminder.h"
-#include "widgets/links/AboutBox.h"
 #include "core/links/Links.h"
+#include "core/settings/SettingsStore.h"
 #include "platform/CardJournal.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/WindowSystem.h"
-#include "widgets/settings/SettingsPanel.h"
-#include "core/settings/SettingsStore.h"
 #include "widgets/controls/AccessibleNames.h"
+#include "widgets/controls/LinkLabel.h"
+#include "widgets/controls/ProgramIcon.h"
+#include "widgets/links/AboutBox.h"
+#include "widgets/settings/SettingsPanel.h"
 #include "widgets/window/CardImageList.h"
 #include "widgets/window/HistoryWindow.h"
-#include "widgets/controls/LinkLabel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -73,7 +73,8 @@ MainWindow::MainWindow(Platform &platform, SettingsStore &store, Links &links, U
     // picHook is the sink of the icon's messages: they live as long as it does.
     // Choosing the card's notification brings the window up as the icon's Show does.
     if (platform.notifier)
-        connect(platform.notifier, &DesktopNotifier::defaultActionInvoked, this, &MainWindow::RestoreFromTray);
+        connect(platform.notifier, &DesktopNotifier::defaultActionInvoked, this,
+                &MainWindow::RestoreFromTray);
 
     if (platform.tray)
         connect(platform.tray, &TrayIcon::mouseMessage, m_ui.picHook,

@@ -4,8 +4,8 @@
 #include "core/cards/CardOfTheDay.h"
 #include "core/cards/CardView.h"
 #include "core/cards/DailySchedule.h"
-#include "platform/widgets/TrayIcon.h"
 #include "core/settings/StartupRegistration.h"
+#include "platform/widgets/TrayIcon.h"
 #include "widgets/window/MainWindowControls.h"
 
 #include <QMainWindow>

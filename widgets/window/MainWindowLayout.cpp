@@ -1,12 +1,12 @@
 #include "widgets/controls/AccessibleNames.h"
-#include "widgets/window/CardImageList.h"
-#include "widgets/controls/LinkLabel.h"
-#include "widgets/window/MainWindowControls.h"
-#include "widgets/window/RectShape.h"
-#include "widgets/controls/Twips.h"
-#include "widgets/controls/ProgramFont.h"
 #include "widgets/controls/Colours.h"
 #include "widgets/controls/FrameBox.h"
+#include "widgets/controls/LinkLabel.h"
+#include "widgets/controls/ProgramFont.h"
+#include "widgets/controls/Twips.h"
+#include "widgets/window/CardImageList.h"
+#include "widgets/window/MainWindowControls.h"
+#include "widgets/window/RectShape.h"
 
 #include <QCheckBox>
 #include <QComboBox>
