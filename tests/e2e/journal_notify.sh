@@ -44,16 +44,6 @@ journal_scenario() {
     JOURNAL=$XDG_DATA_HOME/$APP/history.txt
 }
 
-# As in time.sh: started well before the moment, then the clock is moved to it.
-start_before() {
-    local moment=$1 epoch
-    epoch=$(date -d "$moment" +%s) || return 1
-    start_app_at "@$((epoch - 600))" "$AUGURIX_BIN"
-    has_window "$TITLE" 20 || return 1
-    sleep 1.5
-    set_clock "$moment"
-}
-
 # The data folder of this scenario, unwritable for the program: by its mode, or immutable
 # where the program runs as root (root writes anywhere a mode forbids), else with a file
 # standing where the program's folder should be.

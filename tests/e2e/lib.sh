@@ -203,6 +203,17 @@ start_app_at() {
 # True once a window titled `title` is mapped (wait_window without the id).
 has_window() { wait_window "$@" >/dev/null; }
 
+# Starts the program ($AUGURIX_BIN) ten minutes before `moment` (any form `date -d` reads),
+# waits for its window ($TITLE) and a first tick, then sets the clock to `moment`.
+start_before() {
+    local moment=$1 epoch
+    epoch=$(date -d "$moment" +%s) || return 1
+    start_app_at "@$((epoch - 600))" "$AUGURIX_BIN"
+    has_window "$TITLE" 20 || return 1
+    sleep 1.5
+    set_clock "$moment"
+}
+
 # Brings the settings panel of main window `win` to the front (Tools → Settings) and
 # gives its hour list the keyboard focus: Down and Up then pick the next or previous
 # hour, which the program writes at once.

@@ -16,17 +16,6 @@ TITLE="KV Free Augurix v1.0"
 [[ -e /usr/share/zoneinfo/Europe/Berlin ]] || { log "the time zone data (tzdata) is not installed"; exit 1; }
 start_xvfb && start_wm || { log "no X server"; exit 1; }
 
-# Starts the program ten minutes before `moment` (any form `date -d` reads), waits for
-# its window and a first tick, then sets the clock to `moment`.
-start_before() {
-    local moment=$1 epoch
-    epoch=$(date -d "$moment" +%s) || return 1
-    start_app_at "@$((epoch - 600))" "$AUGURIX_BIN"
-    has_window "$TITLE" 20 || return 1
-    sleep 1.5
-    set_clock "$moment"
-}
-
 # The settings file's identity: every write replaces it with a new file.
 file_stamp() { stat -c '%i %z' "$CONF"; }
 
