@@ -117,9 +117,14 @@ screen_differs_from() {
 put_away() {
     local before="$E2E_TMP/shots/before-exit.png"
     shot "$before" || return 1
-    keys alt+e
-    # The question is on the screen.
-    within 10 screen_differs_from "$before" || return 1
+    # The question is on the screen. A busy compositor may hand the new window the
+    # keyboard a moment late and drop the first keys: ask again, at most three times.
+    local try
+    for try in 1 2 3; do
+        keys alt+e
+        within 5 screen_differs_from "$before" && break
+        ((try < 3)) || return 1
+    done
     # Drawn is not yet focused: give the compositor a moment to hand it the keyboard.
     sleep 0.5
     keys Escape
