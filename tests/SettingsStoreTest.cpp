@@ -181,7 +181,7 @@ private slots:
             backend.entries.insert(key, stored);
         SettingsStore store(backend);
         if (entry.form == Setting::Form::Number)
-            QCOMPARE(store.ReadNumber(entry).value_or(-1), number);
+            QCOMPARE(ParseNumber(entry, store.ReadSetting(entry)).value_or(-1), number);
         else
             QCOMPARE(store.ReadTruth(entry), truth);
         QVERIFY(backend.writes.isEmpty());

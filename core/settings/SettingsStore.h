@@ -27,8 +27,6 @@ public:
     // one is unscrambled on reading and scrambled on writing.
     QString ReadSetting(const Setting &setting) const;
     bool WriteSetting(const Setting &setting, const QString &value);
-    // A Number entry within its range; nothing when missing, malformed or out of range.
-    std::optional<int> ReadNumber(const Setting &setting) const;
     // A Truth, LenientTruth or UnlessFalse entry as its form reads it.
     bool ReadTruth(const Setting &setting) const;
 
