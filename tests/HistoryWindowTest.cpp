@@ -6,6 +6,7 @@
 #include "widgets/window/CardImageList.h"
 #include "widgets/window/HistoryWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -148,10 +149,13 @@ private slots:
         QTest::addColumn<QByteArray>("journal");
         QTest::addColumn<bool>("unreadable");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty") << QByteArray() << false << "No card has been recorded yet.";
+        QTest::addColumn<QString>("why");
+        QTest::newRow("empty") << QByteArray() << false << "No card has been recorded yet." << QString();
         QTest::newRow("only damaged lines")
-            << QByteArray("x\n2026-13-01 01\n") << false << "No card has been recorded yet.";
-        QTest::newRow("unreadable") << QByteArray() << true << "The journal of past cards could not be read.";
+            << QByteArray("x\n2026-13-01 01\n") << false << "The journal of past cards could not be read."
+            << "None of its lines reads as a day and a card.";
+        QTest::newRow("unreadable") << QByteArray() << true << "The journal of past cards could not be read."
+                                    << "It is not a regular file.";
     }
     void nothingToList()
     {
@@ -165,9 +169,39 @@ private slots:
         HistoryWindow *history = openHistory();
         QVERIFY(history);
         QCOMPARE(part<QListWidget>(history, "lstHistory")->count(), 0);
+        QFETCH(QString, why);
         QCOMPARE(part<QLabel>(history, "lblHistoryName")->text(), message);
+        QCOMPARE(part<QLabel>(history, "lblHistoryDesc")->text(), why);
         QVERIFY(!history->shownCard());
         QVERIFY(part<QLabel>(history, "picHistoryCard")->pixmap().isNull());
+    }
+
+    // What a screen reader announces: the list by its caption (an item view takes no name
+    // from its label's buddy), the picture by the card it shows.
+    void namesForScreenReaders_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("card");
+        QTest::newRow("the newest, on show as it opens") << 0 << 0;
+        QTest::newRow("an older one, chosen") << 2 << 3;
+    }
+    void namesForScreenReaders()
+    {
+        QFETCH(int, row);
+        QFETCH(int, card);
+        rig->seedLaterStart(5);
+        rig->journal.text = "2026-12-10 03\n2026-12-11 77\n2026-12-12 00\n";
+        rig->load();
+        HistoryWindow *history = openHistory();
+        QVERIFY(history);
+        auto *list = part<QListWidget>(history, "lstHistory");
+        list->setCurrentRow(row);
+        const auto nameOf = [](QWidget *widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        };
+        QCOMPARE(nameOf(list), QStringLiteral("Past cards"));
+        QCOMPARE(nameOf(part<QLabel>(history, "picHistoryCard")), name(card));
+        QCOMPARE(nameOf(part<QWidget>(history, "fraHistoryCard")), QStringLiteral("Augurix of the Day"));
     }
 
     void notifyItem_data()

@@ -2,13 +2,15 @@
 
 #include "core/app/AppInfo.h"
 
+#include "widgets/controls/AccessibleNames.h"
+#include "widgets/controls/Colours.h"
+#include "widgets/controls/FrameBox.h"
 #include "widgets/controls/ProgramFont.h"
 #include "widgets/controls/ProgramIcon.h"
 #include "widgets/controls/Twips.h"
 #include "widgets/window/CardImageList.h"
 #include "widgets/window/RectShape.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -21,18 +23,18 @@ namespace {
 
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
+const QColor kDarkRed(128, 0, 0); // the list's selected row, under white text (10:1)
 
-// The main window's look: red text on white, whatever the desktop's palette.
-void redOnWhite(QWidget *widget)
+// Red text on white, as on the main window. Every surface and every text colour is the
+// program's own, in every state: a dark or high-contrast desktop palette must never leave
+// text the colour of what it lies on.
+void redText(QWidget *widget)
 {
     QPalette palette = widget->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText, kRed);
-        palette.setColor(group, QPalette::Text, kRed);
-    }
-    palette.setColor(QPalette::Window, kWhite);
-    palette.setColor(QPalette::Base, kWhite);
-    palette.setColor(QPalette::Button, kWhite);
+    palette.setColor(QPalette::Active, QPalette::WindowText, kRed);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, kRed);
+    palette.setColor(QPalette::Active, QPalette::Text, kRed);
+    palette.setColor(QPalette::Inactive, QPalette::Text, kRed);
     widget->setPalette(palette);
 }
 
@@ -55,7 +57,7 @@ QLabel *text(QWidget *parent, const char *name, const QFont &font, int l, int t,
 
 } // namespace
 
-HistoryWindow::HistoryWindow(const PastCards &past, bool readable, QWidget *parent)
+HistoryWindow::HistoryWindow(const PastCards &past, const QString &failure, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_cards(past.cards)
 {
@@ -64,7 +66,10 @@ HistoryWindow::HistoryWindow(const PastCards &past, bool readable, QWidget *pare
     setWindowIcon(ProgramIcon());
     setFont(VerdanaFont(8.25));
     setAutoFillBackground(true);
-    redOnWhite(this);
+    // White, black text and the grey of a disabled control, as the main window's client
+    // area; then red where the main window has red.
+    SetFixedColours(this, kWhite, Qt::black, DisabledTextOnWhite(), kDarkRed, kWhite);
+    redText(this);
     setFixedSize(Twips(9555), Twips(5535));
 
     QLabel *caption = text(this, "lblHistory", VerdanaFont(9, true), 180, 120, 2700, 240);
@@ -74,12 +79,18 @@ HistoryWindow::HistoryWindow(const PastCards &past, bool readable, QWidget *pare
     m_list->setFont(VerdanaFont(8.25));
     m_list->setUniformItemSizes(true);
     caption->setBuddy(m_list);
+    // An item view takes no name from its label's buddy: a screen reader would announce a
+    // nameless list as the window opens with it in focus.
+    SetAccessibleName(m_list, tr("Past cards"));
     for (const PastCard &card : m_cards)
         m_list->addItem(card.day.toString(Qt::ISODate) + QStringLiteral("  ") +
                         QString::fromUtf8(CardName[card.index]));
 
-    auto *frame = place(new QGroupBox(QStringLiteral("Augurix of the Day"), this), "fraHistoryCard", 2970, 90,
-                        6400, 4250);
+    // Drawn as the card panel's frame is: the style's own group box would put its caption
+    // on the style's colours, not the window's.
+    const QString frameCaption = QStringLiteral("Augurix of the Day");
+    auto *frame = place(new FrameBox(frameCaption, this), "fraHistoryCard", 2970, 90, 6400, 4250);
+    frame->setAccessibleName(frameCaption);
     frame->setFont(VerdanaFont(9, true));
     place(new RectShape(kRed, frame), "ShapeHistory", 435, 315, 2205, 3855);
     m_picture = place(new QLabel(frame), "picHistoryCard", 480, 365, 2130, 3750);
@@ -89,16 +100,23 @@ HistoryWindow::HistoryWindow(const PastCards &past, bool readable, QWidget *pare
 
     auto *close = place(new QPushButton(QStringLiteral("&Close"), this), "cmdClose", 6375, 4515, 2995, 495);
     close->setFont(VerdanaFont(9, true));
+    SetFixedColours(close, kWhite, Qt::black, DisabledTextOnWhite());
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 
     connect(m_list, &QListWidget::currentRowChanged, this, &HistoryWindow::showPastCard);
-    if (!readable)
-        m_name->setText(QStringLiteral("The journal of past cards could not be read."));
-    else if (m_cards.isEmpty())
-        m_name->setText(QStringLiteral("No card has been recorded yet."));
-    else
+    if (!failure.isEmpty()) {
+        m_name->setText(tr("The journal of past cards could not be read."));
+        // The reason as the journal gives it: "it is a named pipe, not a regular file".
+        m_desc->setText(failure.left(1).toUpper() + failure.mid(1) + QLatin1Char('.'));
+    } else if (m_cards.isEmpty() && past.skippedLines > 0) {
+        m_name->setText(tr("The journal of past cards could not be read."));
+        m_desc->setText(tr("None of its lines reads as a day and a card."));
+    } else if (m_cards.isEmpty()) {
+        m_name->setText(tr("No card has been recorded yet."));
+    } else {
         m_list->setCurrentRow(0);
+    }
     m_list->setFocus();
 }
 
@@ -107,7 +125,10 @@ void HistoryWindow::showPastCard(int row)
     if (row < 0 || row >= m_cards.size())
         return;
     m_shown = m_cards.at(row).index;
-    m_name->setText(QString::fromUtf8(CardName[*m_shown]));
+    const QString name = QString::fromUtf8(CardName[*m_shown]);
+    // Screen readers name the picture after the card it shows, as on the card panel.
+    SetAccessibleName(m_picture, name);
+    m_name->setText(name);
     m_desc->setText(QString::fromUtf8(CardDesc[*m_shown]));
     showPicture();
 }

@@ -240,12 +240,13 @@ void MainWindow::ShowHistory()
 {
     if (m_unloaded)
         return;
-    const std::optional<QByteArray> journal =
-        m_platform.journal ? m_platform.journal->contents() : std::optional<QByteArray>(QByteArray());
-    // Read afresh each time it opens, so a card drawn meanwhile is there.
+    // Read afresh each time it opens, so a card drawn meanwhile is there. The read never
+    // waits (a named pipe is refused) and is capped, so the timer is never held up.
+    const JournalText journal =
+        m_platform.journal ? m_platform.journal->contents() : JournalText{QByteArray(), {}};
     if (m_history)
         m_history->close();
-    m_history = new HistoryWindow(ReadPastCards(journal.value_or(QByteArray())), journal.has_value(), this);
+    m_history = new HistoryWindow(ReadPastCards(journal.text.value_or(QByteArray())), journal.failure, this);
     m_history->setAttribute(Qt::WA_DeleteOnClose);
     m_history->show();
     m_history->raise();
