@@ -3,6 +3,7 @@
 #include "widgets/controls/Colours.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -104,7 +105,7 @@ inline TextReading ReadText(QWidget *window, QWidget *control, QRect area = QRec
 {
     if (area.isNull())
         area = control->rect();
-    const auto drawn = [control](const QColor &ink) {
+    const auto drawn = [control, area](const QColor &ink) {
         const QPalette original = control->palette();
         QPalette painted = original;
         for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
@@ -113,7 +114,11 @@ inline TextReading ReadText(QWidget *window, QWidget *control, QRect area = QRec
         control->setPalette(painted);
         QImage image(control->size(), QImage::Format_RGB32);
         image.fill(Qt::gray);
-        control->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        // A list's rows are drawn by its viewport, a child of its own.
+        const bool rowsInViewport = qobject_cast<QAbstractScrollArea *>(control) != nullptr;
+        control->render(&image, QPoint(), QRegion(),
+                        rowsInViewport ? QWidget::DrawWindowBackground | QWidget::DrawChildren
+                                       : QWidget::RenderFlags(QWidget::DrawWindowBackground));
         control->setPalette(original);
         return image.copy(area);
     };
