@@ -7,9 +7,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
 
+#include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace augurix;
 
@@ -76,6 +79,43 @@ private slots:
             QCOMPARE(Mode(home.path() + "/made"), 0700);
         }
         QCOMPARE(Mode(home.path()), 0755);
+    }
+
+    // What stands in the way is named, whichever file was being written.
+    void aFileWhereTheFolderShouldBe_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("variable");
+        QTest::newRow("journal") << "journal"
+                                 << "XDG_DATA_HOME";
+        QTest::newRow("settings") << "settings"
+                                  << "XDG_CONFIG_HOME";
+    }
+    void aFileWhereTheFolderShouldBe()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, variable);
+        QTemporaryDir home;
+        qputenv(variable.toLatin1().constData(), home.path().toLocal8Bit());
+        QFile blocker(home.path() + "/KVFreeAugurix");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        QTemporaryFile err;
+        QVERIFY(err.open());
+        std::fflush(stderr);
+        const int saved = ::dup(2);
+        ::dup2(err.handle(), 2);
+        const QString file = Write(kind);
+        std::fflush(stderr);
+        ::dup2(saved, 2);
+        ::close(saved);
+        QVERIFY(file.isEmpty());
+        QFile read(err.fileName());
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        const QByteArray warned = read.readAll();
+        QVERIFY2(warned.contains(QFile::encodeName(blocker.fileName()) + " is a file, not a folder"),
+                 warned.constData());
     }
 };
 
