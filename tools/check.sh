@@ -18,6 +18,6 @@ ctest --test-dir build --output-on-failure -j1
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAUGURIX_SANITIZE=ON
 cmake --build build-sanitize -j"$jobs"
 # The package is never made from a sanitizer build, and the hardening test builds a program
-# of its own; the first build's run checked both.
+# of its own, as do the packaging choices; the first build's run checked them.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure -LE e2e -E '^package\.(deb|hardening)$' -j1
+  ctest --test-dir build-sanitize --output-on-failure -LE e2e -E '^package\.(deb|hardening|choice)$' -j1
