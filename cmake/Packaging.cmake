@@ -41,11 +41,10 @@ endif()
 set(CPACK_AUGURIX_NOT_PACKABLE "")
 if(augurix_not_packable)
   list(JOIN augurix_not_packable ", " augurix_not_packable)
-  set(CPACK_AUGURIX_NOT_PACKABLE
-    "This build folder ${augurix_not_packable}, so it is not packed; configure it for the package with "
+  string(CONCAT CPACK_AUGURIX_NOT_PACKABLE
+    "This build folder ${augurix_not_packable}, so it is not packed: configure it for the package with "
     "'cmake -S ${PROJECT_SOURCE_DIR} -B ${PROJECT_BINARY_DIR} -DCMAKE_INSTALL_PREFIX=/usr "
     "-DCMAKE_BUILD_TYPE=Release -DAUGURIX_SANITIZE=OFF -DAUGURIX_UPDATE_REMINDER=OFF', build it, and run cpack again.")
-  string(JOIN "" CPACK_AUGURIX_NOT_PACKABLE ${CPACK_AUGURIX_NOT_PACKABLE})
 endif()
 # Stripped as Debian strips, without the compiler's .comment and .note sections.
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/DebianStrip.cmake")

@@ -19,7 +19,7 @@ cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 
 # Into a folder of its own, so a package left in the build tree is never the one checked.
 if ! cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
-    grep -q "so it is not packed; configure it for the package with" "$work/cpack.log" ||
+    grep -q "so it is not packed: configure it for the package with" "$work/cpack.log" ||
         { cat "$work/cpack.log" >&2; fail "cpack failed"; }
     echo "this build folder is not a package's; packing $build/package-test"
     package_build=$build/package-test

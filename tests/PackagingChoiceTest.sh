@@ -19,6 +19,16 @@ rows=(
     "-DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_BUILD_TYPE=Debug -DAUGURIX_UPDATE_REMINDER=OFF | is a Debug build"
     "-DCMAKE_INSTALL_PREFIX=/usr -DAUGURIX_SANITIZE=ON -DAUGURIX_UPDATE_REMINDER=OFF | has the sanitizers"
 )
+cat >"$work/decision.cmake" <<'SCRIPT'
+include("${CONFIG}")
+if(CPACK_AUGURIX_NOT_PACKABLE)
+  message("${CPACK_AUGURIX_NOT_PACKABLE}")
+elseif(CPACK_AUGURIX_PACKAGE_BUILD)
+  message("builds ${CPACK_AUGURIX_PACKAGE_BUILD}")
+else()
+  message("packs")
+endif()
+SCRIPT
 failed=0
 refused_folder=
 n=0
@@ -34,17 +44,7 @@ for row in "${rows[@]}"; do
         failed=$((failed + 1))
         continue
     fi
-    decision=$(cmake -DCONFIG="$folder/CPackConfig.cmake" -P /dev/stdin <<'SCRIPT' 2>&1
-include("${CONFIG}")
-if(CPACK_AUGURIX_NOT_PACKABLE)
-  message("${CPACK_AUGURIX_NOT_PACKABLE}")
-elseif(CPACK_AUGURIX_PACKAGE_BUILD)
-  message("builds ${CPACK_AUGURIX_PACKAGE_BUILD}")
-else()
-  message("packs")
-endif()
-SCRIPT
-)
+    decision=$(cmake -DCONFIG="$folder/CPackConfig.cmake" -P "$work/decision.cmake" 2>&1) || true
     ok=1
     if [[ "$expected" == packs ]]; then
         [[ "$decision" == packs ]] || ok=0
