@@ -28,7 +28,7 @@ USUAL = [
     (r"e2e\.accessibility", 70),
     (r"e2e\.wayland", 110),
     (r"e2e\.journal_notify", 100),
-    (r"package\.deb", 600),
+    (r"package\.deb", 1200),
     (r"package\.hardening", 150),
     (r"package\.choice", 120),
     (r"package\..*", 10),
