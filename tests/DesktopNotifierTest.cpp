@@ -38,7 +38,8 @@ public slots:
 struct StubRun {
     explicit StubRun(int run) : name(QStringLiteral("stub-%1").arg(run))
     {
-        bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(QDBusConnection::SessionBus, name));
+        bus = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, name));
         bus->registerObject(kPath, &service, QDBusConnection::ExportAllSlots);
         registered = bus->registerService(kService);
     }
@@ -145,7 +146,8 @@ private slots:
             } else if (word[0] == QLatin1String("token")) {
                 sendAndWait(*stub, QStringLiteral("ActivationToken"), {word[1].toUInt(), word[2]});
             } else if (word[0] == QLatin1String("click")) {
-                sendAndWait(*stub, QStringLiteral("ActionInvoked"), {word[1].toUInt(), QStringLiteral("default")});
+                sendAndWait(*stub, QStringLiteral("ActionInvoked"),
+                            {word[1].toUInt(), QStringLiteral("default")});
             }
         }
         // Anything the notifier would do with the last signal it has done by now.

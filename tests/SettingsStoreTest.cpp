@@ -329,7 +329,8 @@ private slots:
         QDir().mkpath(QFileInfo(path).absolutePath());
         const auto write = [](const QString &file, const QByteArray &content) {
             QFile out(file);
-            return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(content) == content.size();
+            return out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                   out.write(content) == content.size();
         };
         const auto read = [](const QString &file) {
             QFile in(file);
