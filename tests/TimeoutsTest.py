@@ -6,9 +6,10 @@ table below, that a test's own time limit (the `timeout N` an end-to-end script 
 ctest's TIMEOUT) is at least twice its usual time, and that ctest's TIMEOUT leaves the script's
 `timeout` at least half a minute to end it and clean up first, so a slow run says where it was.
 
-The usual times are the longest seen in a full run on a loaded development machine (two cores,
-several builds beside it); measure them again with `ctest --test-dir build -j1` and the times
-ctest prints when a test grows.
+The usual times are for a loaded machine (two cores, several builds beside it). e2e.faults's
+227 s was seen on such a machine; the rows marked "estimate" are upper ends reckoned from the
+scripts' waits and not yet measured one by one: replace them with the times ctest prints for
+a run of `ctest --test-dir build -j1` beside another build.
 
     TimeoutsTest.py <build dir>
 """
@@ -19,18 +20,19 @@ import sys
 
 # test name (regular expression, whole name) | usual seconds, loaded machine
 USUAL = [
-    (r"e2e\.faults", 230),
-    (r"e2e\.lifecycle", 120),
-    (r"e2e\.window_tray", 80),
-    (r"e2e\.card_of_the_day", 90),
-    (r"e2e\.time", 110),
-    (r"e2e\.bad_store", 90),
-    (r"e2e\.accessibility", 70),
-    (r"e2e\.wayland", 110),
-    (r"e2e\.journal_notify", 100),
-    (r"package\.deb", 1200),
-    (r"package\.hardening", 150),
-    (r"package\.choice", 120),
+    (r"e2e\.faults", 230),  # measured: 227 s
+    (r"e2e\.lifecycle", 120),  # estimate
+    (r"e2e\.window_tray", 90),  # estimate
+    (r"e2e\.card_of_the_day", 120),  # estimate
+    (r"e2e\.time", 120),  # estimate
+    (r"e2e\.bad_store", 120),  # estimate
+    (r"e2e\.accessibility", 90),  # estimate
+    (r"e2e\.wayland", 120),  # estimate
+    (r"e2e\.journal_notify", 120),  # estimate
+    (r"package\.deb", 1200),  # estimate: a Release build of the program, then lintian
+    (r"package\.hardening", 150),  # measured: 140 s
+    (r"package\.choice", 220),  # measured: 217 s
+    (r"package\.docs", 15),  # measured: 13 s
     (r"package\..*", 10),
     (r"cli\..*", 5),
     (r".*", 30),  # unit and widget tests
