@@ -4,7 +4,7 @@
 # passage must hold, or, with "!" before it, must not.
 # Usage: DocsTest.sh <source dir>
 set -uo pipefail
-cd "$1"
+cd "$1" || exit 1
 
 #   file                                           | FROM                  | UNTIL             | text
 rows=(
