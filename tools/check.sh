@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the formatting of the C++ sources, builds everything and runs every test: unit, widget and end-to-end (under Xvfb),
 # then the unit and widget tests again in a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Exits non-zero on the first failure. The first build is
-# configured for /usr, as the Debian package is, so the package test packs it as it is.
+# UndefinedBehaviorSanitizer. Exits non-zero on the first failure. The first build keeps
+# the update reminder on, as every build from source does, so it is no package's build:
+# the package test builds package-test/ inside it for the package and packs that.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
