@@ -24,11 +24,11 @@ USUAL = [
     (r"e2e\.lifecycle", 120),  # estimate
     (r"e2e\.window_tray", 90),  # estimate
     (r"e2e\.card_of_the_day", 120),  # estimate
-    (r"e2e\.time", 120),  # estimate
+    (r"e2e\.time", 130),  # measured: 126 s
     (r"e2e\.bad_store", 120),  # estimate
     (r"e2e\.accessibility", 90),  # estimate
     (r"e2e\.wayland", 120),  # estimate
-    (r"e2e\.journal_notify", 120),  # estimate
+    (r"e2e\.journal_notify", 120),  # measured: 116 s
     (r"package\.deb", 1200),  # estimate: a Release build of the program, then lintian
     (r"package\.hardening", 150),  # measured: 140 s
     (r"package\.choice", 220),  # measured: 217 s
