@@ -20,7 +20,7 @@ import sys
 
 # test name (regular expression, whole name) | usual seconds, loaded machine
 USUAL = [
-    (r"e2e\.faults", 230),  # measured: 227 s
+    (r"e2e\.faults", 600),  # measured: 227 s, and over 600 s at a load of 18 on two cores
     (r"e2e\.lifecycle", 120),  # estimate
     (r"e2e\.window_tray", 90),  # estimate
     (r"e2e\.card_of_the_day", 120),  # estimate
