@@ -10,6 +10,7 @@ namespace augurix {
 class QtWindowSystem final : public WindowSystem {
 public:
     bool restoresMinimised() const override;
+    void handOnActivationToken(const QString &token) override;
 
     // "xcb" restores a minimised window; "wayland", "wayland-egl" and the other
     // Wayland plugins cannot.

@@ -21,6 +21,8 @@ namespace {
 
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
+// A border that stands out from white (3.9:1), as the lists of the main window do.
+const QColor kListBorder(128, 128, 128);
 
 // The main window's look: red text on white, whatever the desktop's palette.
 void redOnWhite(QWidget *widget)
@@ -71,9 +73,18 @@ HistoryWindow::HistoryWindow(const PastCards &past, bool readable, QWidget *pare
     caption->setTextFormat(Qt::AutoText);
     caption->setText(QStringLiteral("&Past cards"));
     m_list = place(new QListWidget(this), "lstHistory", 180, 420, 2700, 4425);
+    // The list's border is an outline laid over it, as around the card's picture. The
+    // style strokes a one-pixel line along the list's own edge, and at fractional scales
+    // (1.5) the list's contents, which end on a half pixel, cover its right half.
+    auto *outline = new RectShape(kListBorder, this);
+    outline->setObjectName(QStringLiteral("ShapeHistoryList"));
+    outline->setGeometry(m_list->geometry());
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setGeometry(m_list->geometry().adjusted(1, 1, -1, -1));
     m_list->setFont(VerdanaFont(8.25));
     m_list->setUniformItemSizes(true);
     caption->setBuddy(m_list);
+    outline->raise();
     for (const PastCard &card : m_cards)
         m_list->addItem(card.day.toString(Qt::ISODate) + QStringLiteral("  ") +
                         QString::fromUtf8(CardName[card.index]));
