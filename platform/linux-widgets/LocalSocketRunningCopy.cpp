@@ -31,8 +31,7 @@ std::optional<uid_t> PeerUid(qintptr descriptor)
 {
     struct ucred credentials {};
     socklen_t size = sizeof credentials;
-    if (descriptor < 0 ||
-        ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 ||
+    if (descriptor < 0 || ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 ||
         size != sizeof credentials)
         return std::nullopt;
     return credentials.uid;
@@ -201,7 +200,8 @@ bool LocalSocketRunningCopy::askToShow()
     QLocalSocket socket;
     socket.connectToServer(path);
     if (!socket.waitForConnected(int(deadline.remainingTime())) || !IsOurs(socket)) {
-        Say(QStringLiteral("the running copy cannot be asked to show its window: %1.").arg(socket.errorString()));
+        Say(QStringLiteral("the running copy cannot be asked to show its window: %1.")
+                .arg(socket.errorString()));
         return false;
     }
     socket.write(Request(m_activationToken));

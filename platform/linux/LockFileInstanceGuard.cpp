@@ -84,10 +84,11 @@ bool LockFileInstanceGuard::anotherIsRunning()
     if (faults.isEmpty())
         return another;
     // Said once, so a user who wonders why the lock is not where the README says learns it.
-    m_passedOver = faults.join(QStringLiteral("; ")) +
-                   (m_folder.isEmpty() ? QStringLiteral(", and no other folder can hold the single-copy lock: "
-                                                        "nothing keeps a second copy from running.")
-                                       : QStringLiteral(", so the single-copy lock is kept in %1.").arg(m_folder));
+    m_passedOver =
+        faults.join(QStringLiteral("; ")) +
+        (m_folder.isEmpty() ? QStringLiteral(", and no other folder can hold the single-copy lock: "
+                                             "nothing keeps a second copy from running.")
+                            : QStringLiteral(", so the single-copy lock is kept in %1.").arg(m_folder));
     std::fprintf(stderr, AUGURIX_TITLE ": %s\n", qPrintable(m_passedOver));
     return another;
 }
@@ -104,7 +105,8 @@ LockFileInstanceGuard::Outcome LockFileInstanceGuard::tryFolder(const LockFolder
     for (int attempt = 0; attempt < 10; ++attempt) {
         const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0600);
         if (fd < 0) {
-            fault = QStringLiteral("cannot hold a lock file (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            fault = QStringLiteral("cannot hold a lock file (%1)")
+                        .arg(QString::fromLocal8Bit(std::strerror(errno)));
             return Outcome::Unusable;
         }
         if (LockWithoutWaiting(fd) != 0) {
@@ -114,7 +116,8 @@ LockFileInstanceGuard::Outcome LockFileInstanceGuard::tryFolder(const LockFolder
             ::close(fd);
             if (error == EWOULDBLOCK)
                 return Outcome::HeldByAnother;
-            fault = QStringLiteral("cannot lock a file (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+            fault =
+                QStringLiteral("cannot lock a file (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
             return Outcome::Unusable;
         }
         if (!IsFileAt(fd, path)) {

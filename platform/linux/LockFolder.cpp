@@ -32,9 +32,9 @@ QList<LockFolder> LockFolderCandidates(const QString &appName)
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty())
         folders.append({runtime, false, QStringLiteral("the runtime folder %1 (XDG_RUNTIME_DIR)")});
-    folders.append({QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                        QLatin1Char('/') + appName,
-                    true, QStringLiteral("the settings folder %1")});
+    folders.append(
+        {QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + appName,
+         true, QStringLiteral("the settings folder %1")});
     folders.append({QStringLiteral("/tmp/%1-%2").arg(appName).arg(::getuid()), true,
                     QStringLiteral("the temporary folder %1")});
     return folders;
