@@ -190,8 +190,12 @@ bool LocalSocketRunningCopy::askToShow()
         return false;
     // The door must be this user's socket, not whatever else stands under its name.
     struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISSOCK(info.st_mode) ||
-        info.st_uid != ::getuid()) {
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
+        Say(QStringLiteral("the running copy cannot be asked to show its window: nothing listens at %1.")
+                .arg(path));
+        return false;
+    }
+    if (!S_ISSOCK(info.st_mode) || info.st_uid != ::getuid()) {
         Say(QStringLiteral("the running copy cannot be asked to show its window: %1 is not its socket.")
                 .arg(path));
         return false;
