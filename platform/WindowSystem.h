@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWindow;
+
 namespace augurix {
 
 // What the desktop's window system lets the program do with its own window.
@@ -16,6 +18,10 @@ public:
     // this program bring it to the front (Wayland's activation); where no token is needed
     // (X11), nothing happens.
     virtual void handOnActivationToken(const QString &token) = 0;
+    // Tells the window manager that `window` (created, not yet shown) can only be moved
+    // and closed: a close button alone, no resizing, no minimise or maximise button. What
+    // the window manager then draws is its own decision.
+    virtual void offerCloseOnly(QWindow *window) = 0;
 };
 
 } // namespace augurix

@@ -253,6 +253,23 @@ private slots:
         QVERIFY(!rig->window->isMinimized());
         QVERIFY2(!rig->tray.isPresent(), "as Show does, the icon goes");
     }
+    // Both windows tell the window manager, before they are first mapped, that they have a
+    // close button and nothing else.
+    void windowsOfferCloseOnly()
+    {
+        rig->load();
+        rig->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(rig->window.get()));
+        HistoryWindow *history = openHistory();
+        QVERIFY(history);
+        QCOMPARE(rig->windowSystem.closeOnly,
+                 (QList<QWindow *>{rig->window->windowHandle(), history->windowHandle()}));
+        for (QWidget *window : {static_cast<QWidget *>(rig->window.get()), static_cast<QWidget *>(history)}) {
+            QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            QCOMPARE(window->minimumSize(), window->maximumSize());
+        }
+    }
+
     // The list keeps its border on all four sides at every scale a desktop offers; at 1.5
     // the style's own frame lost its right edge under the list's contents.
     void listBorderAtEveryScale_data()

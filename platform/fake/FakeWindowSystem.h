@@ -2,6 +2,7 @@
 
 #include "platform/WindowSystem.h"
 
+#include <QList>
 #include <QStringList>
 
 namespace augurix {
@@ -11,9 +12,11 @@ class FakeWindowSystem final : public WindowSystem {
 public:
     bool restoresMinimised() const override { return restores; }
     void handOnActivationToken(const QString &token) override { tokens.append(token); }
+    void offerCloseOnly(QWindow *window) override { closeOnly.append(window); }
 
     bool restores = true;
     QStringList tokens;
+    QList<QWindow *> closeOnly;
 };
 
 } // namespace augurix

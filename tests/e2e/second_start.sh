@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A second start brings the running copy forward; nothing else reaches it. The single-copy
-# lock and its socket where the runtime folder cannot hold them. The support screen's keys.
+# lock and its socket where the runtime folder cannot hold them. The support screen's keys,
+# and the window buttons the windows ask for.
 #   second_start.sh <path to KVFreeAugurix>
 source "$(dirname "$0")/lib.sh"
 
@@ -135,5 +136,23 @@ check "the support screen is the active window, without a click" \
 xdotool key Escape
 check "Esc ends the program" wait_exit "$APP_PID" 10
 check "... with status 0" test "${E2E_STATUS:-1}" -eq 0
+
+scenario "the windows ask for a close button only"
+start_app "$AUGURIX_BIN"
+main=$(wait_window "$TITLE" 20)
+check "the window is up" test -n "$main"
+# Motif hints: functions move (0x4) and close (0x20); decorations border, title, menu.
+check "the main window asks to be moved and closed, not resized, minimised or maximised" \
+    eval '[[ "$(xprop -id "$main" _MOTIF_WM_HINTS)" == *" = 0x3, 0x24, 0x1a, 0x0, 0x0" ]]'
+check "the window manager offers it no maximising or resizing" \
+    eval '! xprop -id "$main" _NET_WM_ALLOWED_ACTIONS | grep -qE "MAXIMIZE|RESIZE"'
+xdotool windowactivate --sync "$main" key alt+t
+sleep 0.5
+xdotool key h
+history=$(wait_window "KV Free Augurix - History" 10)
+check "the History window asks the same" \
+    eval '[[ "$(xprop -id "$history" _MOTIF_WM_HINTS)" == *" = 0x3, 0x24, 0x1a, 0x0, 0x0" ]]'
+kill -TERM "$APP_PID"
+wait_exit "$APP_PID" 10
 
 summary

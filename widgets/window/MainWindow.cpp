@@ -247,6 +247,9 @@ void MainWindow::ShowHistory()
         m_history->close();
     m_history = new HistoryWindow(ReadPastCards(journal.value_or(QByteArray())), journal.has_value(), this);
     m_history->setAttribute(Qt::WA_DeleteOnClose);
+    m_history->winId();
+    if (m_platform.windowSystem)
+        m_platform.windowSystem->offerCloseOnly(m_history->windowHandle());
     m_history->show();
     m_history->raise();
     m_history->activateWindow();
@@ -280,6 +283,9 @@ void MainWindow::showEvent(QShowEvent *event)
     if (m_watchingScreen || !windowHandle())
         return;
     m_watchingScreen = true;
+    // Before the window is first mapped: it has a close button and nothing else.
+    if (m_platform.windowSystem)
+        m_platform.windowSystem->offerCloseOnly(windowHandle());
     // Moved to a screen of another scale: the picture is decoded again for it.
     connect(windowHandle(), &QWindow::screenChanged, this, [this] { showPictures(); });
 }
