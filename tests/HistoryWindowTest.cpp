@@ -3,6 +3,7 @@
 #include "WindowRig.h"
 
 #include "core/cards/Catalogue.h"
+#include "widgets/controls/Twips.h"
 #include "widgets/window/CardImageList.h"
 #include "widgets/window/HistoryWindow.h"
 
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace augurix;
 
@@ -283,6 +286,74 @@ private slots:
         QVERIFY(rig->window->isVisible());
         QVERIFY(!rig->window->isMinimized());
         QVERIFY2(!rig->tray.isPresent(), "as Show does, the icon goes");
+    }
+    // Both windows tell the window manager, before they are first mapped, that they have a
+    // close button and nothing else.
+    void windowsOfferCloseOnly()
+    {
+        rig->load();
+        rig->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(rig->window.get()));
+        HistoryWindow *history = openHistory();
+        QVERIFY(history);
+        QCOMPARE(rig->windowSystem.closeOnly,
+                 (QList<QWindow *>{rig->window->windowHandle(), history->windowHandle()}));
+        for (QWidget *window : {static_cast<QWidget *>(rig->window.get()), static_cast<QWidget *>(history)}) {
+            QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            QCOMPARE(window->minimumSize(), window->maximumSize());
+        }
+    }
+
+    // The list keeps its border on all four sides at every scale a desktop offers; at 1.5
+    // the style's own frame lost its right edge under the list's contents.
+    void listBorderAtEveryScale_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        for (const qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0})
+            QTest::addRow("%g", scale) << scale;
+    }
+    void listBorderAtEveryScale()
+    {
+        QFETCH(qreal, scale);
+        rig->random.queueCard(12);
+        rig->load();
+        HistoryWindow *history = openHistory();
+        QVERIFY(history);
+        QImage image(history->size() * scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        history->render(&image);
+        const QRect box = TwipsRect(180, 420, 2700, 4425); // the list with its border
+        const QRect device(QPoint(0, 0), image.size());
+        // Whether the logical pixel column `x` (or row `y`) holds a line at device row y (column x).
+        const auto dark = [&](int x, int y) {
+            return device.contains(x, y) && qGray(image.pixel(x, y)) < 200;
+        };
+        const auto first = [&](int logical) { return int(std::floor(logical * scale)); };
+        const auto last = [&](int logical) { return int(std::ceil((logical + 1) * scale)) - 1; };
+        const auto columnHasLine = [&](int logicalX, int y) {
+            for (int x = first(logicalX); x <= last(logicalX); ++x)
+                if (dark(x, y))
+                    return true;
+            return false;
+        };
+        const auto rowHasLine = [&](int logicalY, int x) {
+            for (int y = first(logicalY); y <= last(logicalY); ++y)
+                if (dark(x, y))
+                    return true;
+            return false;
+        };
+        // Along the lower half of each upright side and the right half of each level one,
+        // away from the rows the list fills.
+        for (int y = first(box.center().y()); y < first(box.bottom() - 2); y += 7) {
+            QVERIFY2(columnHasLine(box.left(), y), qPrintable(QStringLiteral("left edge, row %1").arg(y)));
+            QVERIFY2(columnHasLine(box.right(), y), qPrintable(QStringLiteral("right edge, row %1").arg(y)));
+        }
+        for (int x = first(box.center().x()); x < first(box.right() - 2); x += 7) {
+            QVERIFY2(rowHasLine(box.top(), x), qPrintable(QStringLiteral("top edge, column %1").arg(x)));
+            QVERIFY2(rowHasLine(box.bottom(), x),
+                     qPrintable(QStringLiteral("bottom edge, column %1").arg(x)));
+        }
     }
 };
 

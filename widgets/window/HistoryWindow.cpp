@@ -24,6 +24,8 @@ namespace {
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kDarkRed(128, 0, 0); // the list's selected row, under white text (10:1)
+// A border that stands out from white (3.9:1), as the lists of the main window do.
+const QColor kListBorder(128, 128, 128);
 
 // Red text on white, as on the main window. Every surface and every text colour is the
 // program's own, in every state: a dark or high-contrast desktop palette must never leave
@@ -76,12 +78,21 @@ HistoryWindow::HistoryWindow(const PastCards &past, const QString &failure, QWid
     caption->setTextFormat(Qt::AutoText);
     caption->setText(QStringLiteral("&Past cards"));
     m_list = place(new QListWidget(this), "lstHistory", 180, 420, 2700, 4425);
+    // The list's border is an outline laid over it, as around the card's picture. The
+    // style strokes a one-pixel line along the list's own edge, and at fractional scales
+    // (1.5) the list's contents, which end on a half pixel, cover its right half.
+    auto *outline = new RectShape(kListBorder, this);
+    outline->setObjectName(QStringLiteral("ShapeHistoryList"));
+    outline->setGeometry(m_list->geometry());
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setGeometry(m_list->geometry().adjusted(1, 1, -1, -1));
     m_list->setFont(VerdanaFont(8.25));
     m_list->setUniformItemSizes(true);
     caption->setBuddy(m_list);
     // An item view takes no name from its label's buddy: a screen reader would announce a
     // nameless list as the window opens with it in focus.
     SetAccessibleName(m_list, tr("Past cards"));
+    outline->raise();
     for (const PastCard &card : m_cards)
         m_list->addItem(card.day.toString(Qt::ISODate) + QStringLiteral("  ") +
                         QString::fromUtf8(CardName[card.index]));

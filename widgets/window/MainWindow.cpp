@@ -248,6 +248,9 @@ void MainWindow::ShowHistory()
         m_history->close();
     m_history = new HistoryWindow(ReadPastCards(journal.text.value_or(QByteArray())), journal.failure, this);
     m_history->setAttribute(Qt::WA_DeleteOnClose);
+    m_history->winId();
+    if (m_platform.windowSystem)
+        m_platform.windowSystem->offerCloseOnly(m_history->windowHandle());
     m_history->show();
     m_history->raise();
     m_history->activateWindow();
@@ -281,6 +284,9 @@ void MainWindow::showEvent(QShowEvent *event)
     if (m_watchingScreen || !windowHandle())
         return;
     m_watchingScreen = true;
+    // Before the window is first mapped: it has a close button and nothing else.
+    if (m_platform.windowSystem)
+        m_platform.windowSystem->offerCloseOnly(windowHandle());
     // Moved to a screen of another scale: the picture is decoded again for it.
     connect(windowHandle(), &QWindow::screenChanged, this, [this] { showPictures(); });
 }
