@@ -2,7 +2,8 @@
 # Display moments no tick fell in, from outside, under a fake wall clock (libfaketime):
 # the update question left open across the display time and answered No afterwards
 # draws the day's card when it closes; Tools -> Catch Up Missed Draws ("CatchUp") draws
-# a missed day's card at a start after the display time, and without it nothing is drawn.
+# a missed day's card at a start after the display time and at the first tick after a
+# sleep (the clock jumping ten hours), and without it nothing is drawn.
 #
 #   missed_draws.sh path/to/KVFreeAugurix
 AUGURIX_BIN=${1:?usage: $0 path/to/KVFreeAugurix}
@@ -59,6 +60,7 @@ check "No then draws the day's card: \"Date\" moves to tomorrow" wait_conf Date 
 check "the journal records it" journal_names 2027-03-12
 check "the window is shown" has_window "$TITLE" 10
 check "the reminder is re-armed from today" eval '[[ "$(conf_get Duration)" == 2027-03-12 ]]'
+check "No opens no page" eval '[[ ! -s "$E2E_TMP/opened" ]]'
 sleep 2
 check "and only one card is drawn" eval '[[ "$(journal_lines)" == 1 ]]'
 kill_hard "$APP_PID"
@@ -70,6 +72,20 @@ check "the window is shown" has_window "$TITLE" 20
 check "the missed draw is made: \"Date\" moves to tomorrow" wait_conf Date 2027-03-13 10
 check "the journal records today's card" journal_names 2027-03-12
 check "the choice stays stored" eval '[[ "$(conf_get CatchUp)" == True ]]'
+sleep 2
+check "and only one card is drawn" eval '[[ "$(journal_lines)" == 1 ]]'
+kill_hard "$APP_PID"
+
+draws_scenario "catch-up on: a ten-hour sleep across the display time"
+write_conf Hour=7 Minute=0 Second=0 Date=2027-03-13 Card=5 Duration=2027-03-12 CatchUp=True
+start_app_at "2027-03-12 21:59:57" "$AUGURIX_BIN"
+check "the window is shown" has_window "$TITLE" 20
+sleep 2
+check "the evening of a drawn day draws nothing" eval '[[ "$(conf_get Date)" == 2027-03-13 ]]'
+# The clock jumps as it does for a program frozen by a sleep.
+set_clock "2027-03-13 08:00:00"
+check "the first tick after the sleep draws the day's card" wait_conf Date 2027-03-14 10
+check "the journal records it" journal_names 2027-03-13
 sleep 2
 check "and only one card is drawn" eval '[[ "$(journal_lines)" == 1 ]]'
 kill_hard "$APP_PID"
