@@ -155,14 +155,18 @@ void DailySchedule::Tick()
         runMoment(*moment);
         return;
     }
-    // The first tick after a gap (a sleep, the clock moved): with catch-up on, a display
-    // moment passed in the gap runs now. Cheapest questions first: this runs every second.
+    // The first tick after a gap (a sleep, the clock moved): with catch-up on, today's
+    // display moment, passed in the gap, runs now if its draw is still due. Cheapest
+    // questions first: this runs every second.
     if (!previous || !CatchUpEnabled(m_store))
         return;
     const auto today = PassedToday(now, *display);
     if (!today)
         return;
-    const qint64 gap = previous->msecsTo(now);
+    // On the wall clock, which needs no time-zone lookup: a daylight-saving shift then looks
+    // like a gap too, and at most asks once more whether today's draw is still due.
+    const qint64 gap = previous->date().daysTo(now.date()) * 86'400'000 +
+                       (now.time().msecsSinceStartOfDay() - previous->time().msecsSinceStartOfDay());
     if (gap >= 0 && gap <= kMaxTickGapMs)
         return;
     runMissedMoment(*today);
