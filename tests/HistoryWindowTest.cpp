@@ -1,5 +1,6 @@
 // Tools -> History, Tools -> Notify at Display Time and the notification's default
 // action, on the main window with every outside service faked.
+#include "CopyText.h"
 #include "WindowRig.h"
 
 #include "core/cards/Catalogue.h"
@@ -123,6 +124,26 @@ private slots:
         QVERIFY(rig->window->isVisible());
         QVERIFY(rig->settings.writes.size() > 0); // the load's own writes only
         QVERIFY(!rig->has("Notify"));
+    }
+
+    void pastCardTextCanBeCopied()
+    {
+        rig->seedLaterStart(5);
+        rig->journal.text = "2026-12-12 61\n";
+        rig->load();
+        rig->window->show();
+        HistoryWindow *history = openHistory();
+        QVERIFY(history);
+        const QList<std::pair<const char *, QString>> labels{
+            {"lblHistoryName", name(61)}, {"lblHistoryDesc", QString::fromUtf8(CardDesc[61])}};
+        for (const auto &[label, text] : labels) {
+            auto *shown = part<QLabel>(history, label);
+            QCOMPARE(shown->textInteractionFlags(), Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            QCOMPARE(test::CopiedByTripleClick(shown), text);
+            QCOMPARE(test::CopiedByKeyboard(shown), text);
+        }
+        // Clicking the texts leaves the list where it was.
+        QCOMPARE(part<QListWidget>(history, "lstHistory")->currentRow(), 0);
     }
 
     void closeButtonAndReopening()

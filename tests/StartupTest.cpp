@@ -269,6 +269,31 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(support));
     }
 
+    // The question comes before the main window exists; the display moment it held up
+    // runs as soon as the window is up, and only once.
+    void theQuestionAtStartOpenAcrossTheDisplayTime()
+    {
+        Rig rig;
+        rig.reminderDue();
+        const QDate today = kNow.date();
+        for (const auto &[key, value] :
+             {std::pair{"Hour", "7"}, {"Minute", "0"}, {"Second", "0"}, {"Card", "5"}})
+            rig.settings.entries.insert(QLatin1String(key), QLatin1String(value));
+        rig.settings.entries.insert(QStringLiteral("Date"), today.toString(Qt::ISODate));
+        rig.clock.set(QDateTime(today, QTime(6, 59, 50)));
+        rig.dialogs.onShow = [&] {
+            rig.log.steps.append(QStringLiteral("question"));
+            rig.clock.set(QDateTime(today, QTime(7, 0, 15)));
+        };
+        QVERIFY(rig.app->start());
+        QCOMPARE(rig.dialogs.shown.size(), 1);
+        QCOMPARE(rig.settings.entries.value(QStringLiteral("Date")), today.addDays(1).toString(Qt::ISODate));
+        QCOMPARE(rig.settings.entries.value(QStringLiteral("Card")), QStringLiteral("19")); // 0.25 x 78
+        QVERIFY(rig.app->mainWindow()->isVisible());
+        // The load's draw as at every start, then the moment's.
+        QCOMPARE(rig.log.steps, (QStringList{"instance test", "listen", "question", "seed", "draw", "draw"}));
+    }
+
     void storeThatRefusesWritesStillStarts()
     {
         Rig rig;

@@ -30,6 +30,7 @@ USUAL = [
     (r"e2e\.wayland", 120),  # estimate
     (r"e2e\.journal_notify", 120),  # measured: 116 s
     (r"e2e\.second_start", 90),  # estimate: 23 to 27 s measured beside other builds
+    (r"e2e\.missed_draws", 120),  # estimate; measured 49 s beside two builds
     (r"package\.deb", 1200),  # estimate: a Release build of the program, then lintian
     (r"package\.hardening", 150),  # measured: 140 s
     (r"package\.choice", 220),  # measured: 217 s

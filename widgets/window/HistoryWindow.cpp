@@ -7,6 +7,7 @@
 #include "widgets/controls/FrameBox.h"
 #include "widgets/controls/ProgramFont.h"
 #include "widgets/controls/ProgramIcon.h"
+#include "widgets/controls/SelectableText.h"
 #include "widgets/controls/Twips.h"
 #include "widgets/window/CardImageList.h"
 #include "widgets/window/RectShape.h"
@@ -108,6 +109,8 @@ HistoryWindow::HistoryWindow(const PastCards &past, const QString &failure, QWid
     m_picture->setAlignment(Qt::AlignCenter);
     m_name = text(frame, "lblHistoryName", VerdanaFont(9, true), 2895, 285, 3285, 330);
     m_desc = text(frame, "lblHistoryDesc", VerdanaFont(8.25), 2895, 630, 3285, 3405);
+    MakeTextSelectable(m_name);
+    MakeTextSelectable(m_desc);
 
     auto *close = place(new QPushButton(QStringLiteral("&Close"), this), "cmdClose", 6375, 4515, 2995, 495);
     close->setFont(VerdanaFont(9, true));

@@ -106,6 +106,8 @@ void MainWindow::connectActions()
     // Only the user's choice is stored: the load sets the tick without writing.
     connect(m_ui.mnuNotify, &QAction::triggered, this,
             [this](bool checked) { CardNotice::SetNotifyEnabled(m_store, checked); });
+    connect(m_ui.mnuCatchUp, &QAction::triggered, this,
+            [this](bool checked) { DailySchedule::SetCatchUpEnabled(m_store, checked); });
 
     connect(m_ui.mnuOnline, &QAction::triggered, this, [this] { m_links.OpenHelpPage(); });
     connect(m_ui.mnuVisit, &QAction::triggered, this, [this] { m_links.OpenHomePage(); });
@@ -149,10 +151,16 @@ void MainWindow::Load()
     }
 
     m_panel->FillLists();
-    m_cards.RunLoadCardStep();
+    const bool firstRun = m_cards.RunLoadCardStep();
     m_panel->LoadSettings();
     m_ui.mnuNotify->setChecked(CardNotice::NotifyEnabled(m_store));
+    m_ui.mnuCatchUp->setChecked(DailySchedule::CatchUpEnabled(m_store));
     m_timer1->start();
+    // Nothing ticked while the update question was open, nor while the program was not
+    // running: the schedule makes up for a display moment missed there. A first run has
+    // just drawn the day's card.
+    if (!firstRun)
+        m_schedule.Start(m_reminder.questionOpenedAt());
 }
 
 bool MainWindow::startsHidden() const
