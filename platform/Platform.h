@@ -16,6 +16,7 @@ class TrayIcon;
 class WindowSystem;
 class CardJournal;
 class DesktopNotifier;
+class DeckLibrary;
 
 // Everything the program reaches outside its own process. main() wires the real
 // backends; tests wire the fakes.
@@ -34,6 +35,7 @@ struct Platform {
     WindowSystem *windowSystem = nullptr; // none: one that restores a minimised window (X11)
     CardJournal *journal = nullptr;       // the past cards; none: nothing is recorded
     DesktopNotifier *notifier = nullptr;  // lives in the widgets layer; none: nothing is sent
+    DeckLibrary *decks = nullptr;         // the installed decks; none: only the built-in deck
 };
 
 } // namespace augurix

@@ -13,6 +13,7 @@
 #include "platform/linux/StdRandom.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/TerminationSignals.h"
+#include "platform/linux/XdgDeckLibrary.h"
 #include "platform/linux/XdgAutostartEntry.h"
 #include "platform/linux/XdgBrowser.h"
 #include "widgets/app/Application.h"
@@ -45,6 +46,7 @@ struct DesktopServices {
     QtWindowSystem windowSystem;
     FileCardJournal journal;
     DbusDesktopNotifier notifier;
+    XdgDeckLibrary decks;
 };
 
 // The command line without the program itself, as the main window reads it ("/STARTUP").
@@ -84,7 +86,8 @@ int RunApplication(int &argc, char **argv)
                       WindowArguments(QApplication::arguments()),
                       &services.windowSystem,
                       &services.journal,
-                      &services.notifier};
+                      &services.notifier,
+                      &services.decks};
 
     Application app(platform, build::kUpdateReminder);
     TerminationSignals termination;

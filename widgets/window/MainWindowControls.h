@@ -45,6 +45,7 @@ struct MainWindowControls {
     QAction *mnuSettings = nullptr;
     QAction *mnuHistory = nullptr;
     QAction *mnuNotify = nullptr;
+    QMenu *mnuDeck = nullptr; // filled when it opens (MainWindow::fillDeckMenu)
     QAction *mnuOnline = nullptr;
     QAction *mnuVisit = nullptr;
     QAction *mnuUpdate = nullptr;

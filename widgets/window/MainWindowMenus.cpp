@@ -56,6 +56,8 @@ void BuildMenus(QMainWindow *window, MainWindowControls &ui)
     ui.mnuNotify = item(tools, "mnuNotify", QStringLiteral("&Notify at Display Time"));
     ui.mnuNotify->setCheckable(true);
     ui.mnuNotify->setChecked(true);
+    ui.mnuDeck = tools->addMenu(QMenu::tr("&Deck"));
+    ui.mnuDeck->setObjectName(QStringLiteral("mnuDeck"));
 
     QMenu *help = menu(bar, "mnuHelp", QStringLiteral("&Help"));
     ui.mnuOnline = item(help, "mnuOnline", QStringLiteral("&Online Help"));
