@@ -113,7 +113,7 @@ private slots:
         if (fault == "missing")
             library.content.remove(file);
         else if (fault == "damaged")
-            library.add(file, Encode(CardFace(5, QSize(145, 250), Qt::red), "PNG").left(200));
+            library.add(file, Encode(NumberedPicture(5, QSize(145, 250), Qt::red), "PNG").left(200));
         else if (fault == "empty")
             library.add(file, QByteArray());
         else if (fault == "bomb")
@@ -140,8 +140,8 @@ private slots:
         QVERIFY(CardPictures::Decode(ClaimingPng(100000, 100000), QSize(142, 250)).isNull());
         QVERIFY(CardPictures::Decode(ClaimingPng(20000, 20000), QSize(142, 250)).isNull());
         QVERIFY(CardPictures::Decode("GIF89a not really", QSize(142, 250)).isNull());
-        const QImage fine = CardPictures::Decode(Encode(CardFace(1, QSize(1100, 1900), Qt::blue), "PNG"), QSize(142, 250));
-        QCOMPARE(fine.height(), 250);
+        const QImage fine = CardPictures::Decode(Encode(NumberedPicture(1, QSize(1100, 1900), Qt::blue), "PNG"), QSize(142, 250));
+        QCOMPARE(fine.size(), QSize(1100, 1900).scaled(QSize(142, 250), Qt::KeepAspectRatio));
     }
 
     // The real backend opens only regular files, and never waits on a FIFO.
@@ -169,7 +169,7 @@ private slots:
     {
         FakeDeckLibrary library;
         library.add(kUser + "/w/deck.toml", Manifest("w", "Wide"));
-        library.add(kUser + "/w/h250/" + CardStem(0) + ".png", Encode(CardFace(0, QSize(500, 250), Qt::red), "PNG"));
+        library.add(kUser + "/w/h250/" + CardStem(0) + ".png", Encode(NumberedPicture(0, QSize(500, 250), Qt::red), "PNG"));
         CardPictures pictures(&library);
         pictures.useDeck(FindDeck(library, "w"));
         const QImage image = pictures.picture(0, CardPictures::kCardSlot, 1.0).toImage();

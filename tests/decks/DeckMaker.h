@@ -25,7 +25,7 @@ inline QString CardStem(CardIndex index)
 }
 
 // A plain picture of one colour with the card's index drawn large in its middle.
-inline QImage CardFace(int index, QSize size, QColor ground)
+inline QImage NumberedPicture(int index, QSize size, QColor ground)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(ground);
@@ -106,7 +106,7 @@ inline void MakeDeck(const std::function<void(const QString &, const QByteArray 
                 write(stem + QStringLiteral(".svg"), SvgFace(index, colourOf(root)));
             else
                 write(stem + QLatin1Char('.') + QString::fromLatin1(format).toLower(),
-                      Encode(CardFace(index, size, colourOf(root)), format));
+                      Encode(NumberedPicture(index, size, colourOf(root)), format));
         }
     }
 }
