@@ -136,6 +136,16 @@ QList<DeckFolder> ListDecks(const DeckLibrary &library)
     return decks;
 }
 
+QList<InstalledDeck> UsableDecks(const DeckLibrary &library, const QStringList &languages)
+{
+    QList<InstalledDeck> decks;
+    for (const DeckFolder &folder : ListDecks(library)) {
+        if (folder.manifest && !folder.shadowed)
+            decks.append(ReadDeckFolder(library, folder.folder, *folder.manifest, languages));
+    }
+    return decks;
+}
+
 std::optional<InstalledDeck> FindDeck(const DeckLibrary &library, const QString &id, const QStringList &languages)
 {
     if (id.isEmpty())

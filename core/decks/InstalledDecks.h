@@ -56,6 +56,10 @@ inline constexpr qint64 kMaxCardFileBytes = 64 * 1024 * 1024;
 // first deck of an id wins; later ones are marked shadowed. Reads each deck.toml.
 QList<DeckFolder> ListDecks(const DeckLibrary &library);
 
+// Every deck the menu offers, in lookup order: those whose deck.toml is usable and comes
+// first for its id, each with its folders of pictures read.
+QList<InstalledDeck> UsableDecks(const DeckLibrary &library, const QStringList &languages = {});
+
 // The deck of `id`, reading deck.toml files in lookup order only until it is found, then
 // that deck's own folders. `languages` are the user's language tags, best first ("pt-BR").
 std::optional<InstalledDeck> FindDeck(const DeckLibrary &library, const QString &id,

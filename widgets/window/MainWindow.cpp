@@ -316,12 +316,8 @@ void MainWindow::fillDeckMenu()
     };
     addDeck(QStringLiteral(AUGURIX_TITLE), QString(), std::nullopt);
     if (m_platform.decks) {
-        for (const DeckFolder &folder : ListDecks(*m_platform.decks)) {
-            if (!folder.manifest || folder.shadowed)
-                continue;
-            addDeck(folder.manifest->name, folder.manifest->id,
-                    ReadDeckFolder(*m_platform.decks, folder.folder, *folder.manifest, QLocale().uiLanguages()));
-        }
+        for (const InstalledDeck &deck : UsableDecks(*m_platform.decks, QLocale().uiLanguages()))
+            addDeck(deck.manifest.name, deck.manifest.id, deck);
     }
     // A stored deck that is gone is still the choice: nothing is ticked until it is back.
     menu->addSeparator()->setObjectName(QStringLiteral("mnuDeckSep"));
