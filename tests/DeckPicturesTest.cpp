@@ -22,12 +22,14 @@ using namespace augurix::testdecks;
 namespace {
 
 const QString kUser = QStringLiteral("/home/user/.local/share/tarot/decks");
+// The cards the cases look at: the decks hold only these, which keeps them quick to make.
+const QList<int> kCards{0, 5, 6, 40, 77};
 
 QColor RootColour(const QString &root)
 {
     static const QHash<QString, QColor> colours{{"h250", QColor(200, 30, 30)},
                                                 {"h500", QColor(30, 160, 30)},
-                                                {"h1200", QColor(30, 30, 200)},
+                                                {"h900", QColor(30, 30, 200)},
                                                 {"scalable", QColor(220, 200, 40)}};
     return colours.value(root, QColor(90, 90, 90));
 }
@@ -36,7 +38,7 @@ void AddDeck(FakeDeckLibrary &library, const QString &folder, const QByteArray &
              const char *format = "PNG")
 {
     MakeDeck([&](const QString &relative, const QByteArray &bytes) { library.add(folder + '/' + relative, bytes); },
-             manifest, roots, format, RootColour);
+             manifest, roots, format, RootColour, kCards);
 }
 
 // The colour in the lower part of the slot, away from the number drawn at the top.
@@ -67,12 +69,12 @@ private slots:
         QTest::addColumn<QStringList>("roots");
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<QString>("shown");
-        const QStringList all{"h250", "h500", "h1200"};
+        const QStringList all{"h250", "h500", "h900"};
         QTest::newRow("scale 1") << all << 1.0 << "h250";
         QTest::newRow("scale 1.5") << all << 1.5 << "h500";
         QTest::newRow("scale 2") << all << 2.0 << "h500";
-        QTest::newRow("scale 3") << all << 3.0 << "h1200";
-        QTest::newRow("JPEG at 1.5") << QStringList{"h1200"} << 1.5 << "h1200";
+        QTest::newRow("scale 3") << all << 3.0 << "h900";
+        QTest::newRow("JPEG at 1.5") << QStringList{"h900"} << 1.5 << "h900";
         QTest::newRow("SVG at 2") << QStringList{"scalable"} << 2.0 << "scalable";
     }
     void rootPerScale()
@@ -199,7 +201,7 @@ private slots:
     void menuChoosesTheDeck()
     {
         WindowRig rig;
-        AddDeck(rig.decks, kUser + "/blue", Manifest("blue", "Blue & Co"), {"h1200"});
+        AddDeck(rig.decks, kUser + "/blue", Manifest("blue", "Blue & Co"), {"h900"});
         AddDeck(rig.decks, kUser + "/green", Manifest("green", "Green"), {"h500"});
         rig.decks.add(kUser + "/broken/deck.toml", "[deck]\nid = ");
         rig.seedLaterStart(40);
@@ -221,8 +223,8 @@ private slots:
         const int drawsBefore = rig.random.draws;
         menu->actions().at(1)->trigger();
         QCOMPARE(rig.entry("Deck"), QString("blue"));
-        QVERIFY(Near(Ground(rig.find<QLabel>("picCard")->pixmap()), RootColour("h1200")));
-        QVERIFY(Near(Ground(rig.find<QLabel>("picCard2")->pixmap()), RootColour("h1200")));
+        QVERIFY(Near(Ground(rig.find<QLabel>("picCard")->pixmap()), RootColour("h900")));
+        QVERIFY(Near(Ground(rig.find<QLabel>("picCard2")->pixmap()), RootColour("h900")));
         // Nothing drawn anew: the same card, no random number asked for, nothing recorded.
         QCOMPARE(rig.entry("Card"), QString("40"));
         QCOMPARE(rig.random.draws, drawsBefore);
@@ -233,7 +235,7 @@ private slots:
         rig.find<QAction>("mnuHistory")->trigger();
         auto *history = rig.window->findChild<HistoryWindow *>("frmHistory");
         QVERIFY(history);
-        QVERIFY(Near(Ground(history->findChild<QLabel *>("picHistoryCard")->pixmap()), RootColour("h1200")));
+        QVERIFY(Near(Ground(history->findChild<QLabel *>("picHistoryCard")->pixmap()), RootColour("h900")));
         emit menu->aboutToShow();
         QVERIFY(menu->actions().at(1)->isChecked());
         menu->actions().at(2)->trigger();

@@ -91,9 +91,11 @@ inline QByteArray Manifest(const QString &id, const QString &name, const QString
 }
 
 // Writes a whole deck through `write(relative path, bytes)`: deck.toml, then under each
-// root ("h750", "h1200", "scalable") the 78 cards. `colourOf(root)` colours a root's cards.
+// root ("h750", "h1200", "scalable") the 78 cards, or those of `only`. `colourOf(root)`
+// colours a root's cards.
 inline void MakeDeck(const std::function<void(const QString &, const QByteArray &)> &write, const QByteArray &manifest,
-                     const QStringList &roots, const char *format, const std::function<QColor(const QString &)> &colourOf)
+                     const QStringList &roots, const char *format, const std::function<QColor(const QString &)> &colourOf,
+                     const QList<int> &only = {})
 {
     write(QStringLiteral("deck.toml"), manifest);
     for (const QString &root : roots) {
@@ -101,6 +103,8 @@ inline void MakeDeck(const std::function<void(const QString &, const QByteArray 
         const int height = scalable ? 0 : root.mid(1).toInt();
         const QSize size(height * 11 / 19, height);
         for (int index = 0; index < kCardCount; ++index) {
+            if (!only.isEmpty() && !only.contains(index))
+                continue;
             const QString stem = root + QLatin1Char('/') + CardStem(CardIndex(index));
             if (scalable)
                 write(stem + QStringLiteral(".svg"), SvgFace(index, colourOf(root)));
