@@ -118,7 +118,8 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
         result.action = CommandLine::Action::Version;
         result.text = VersionText();
     } else if (int(today) + int(history) + int(decks) > 1) {
-        return UsageError(programName, QStringLiteral("--today, --history and --decks cannot be used together"));
+        return UsageError(programName,
+                          QStringLiteral("--today, --history and --decks cannot be used together"));
     } else if (today) {
         result.action = CommandLine::Action::Today;
     } else if (history) {

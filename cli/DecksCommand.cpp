@@ -24,8 +24,9 @@ CommandOutput DecksCommand(const DeckLibrary &library)
     for (const DeckFolder &deck : decks) {
         const QString folder = QDir::toNativeSeparators(deck.folder);
         if (!deck.manifest) {
-            const QString where = QDir::toNativeSeparators(deck.manifestPath) +
-                                  (deck.problem.line > 0 ? QStringLiteral(":%1").arg(deck.problem.line) : QString());
+            const QString where =
+                QDir::toNativeSeparators(deck.manifestPath) +
+                (deck.problem.line > 0 ? QStringLiteral(":%1").arg(deck.problem.line) : QString());
             output.out += Tr("%1: not a usable deck: %2\n").arg(where, deck.problem.reason);
             continue;
         }

@@ -34,10 +34,11 @@ QColor RootColour(const QString &root)
     return colours.value(root, QColor(90, 90, 90));
 }
 
-void AddDeck(FakeDeckLibrary &library, const QString &folder, const QByteArray &manifest, const QStringList &roots,
-             const char *format = "PNG")
+void AddDeck(FakeDeckLibrary &library, const QString &folder, const QByteArray &manifest,
+             const QStringList &roots, const char *format = "PNG")
 {
-    MakeDeck([&](const QString &relative, const QByteArray &bytes) { library.add(folder + '/' + relative, bytes); },
+    MakeDeck([&](const QString &relative,
+                 const QByteArray &bytes) { library.add(folder + '/' + relative, bytes); },
              manifest, roots, format, RootColour, kCards);
 }
 
@@ -100,16 +101,17 @@ private slots:
     void builtInStandsIn_data()
     {
         QTest::addColumn<QString>("fault");
-        for (const char *fault : {"missing", "damaged", "empty", "bomb", "claims 1 x 100000", "fifo", "excluded",
-                                  "larger than the limit"})
+        for (const char *fault : {"missing", "damaged", "empty", "bomb", "claims 1 x 100000", "fifo",
+                                  "excluded", "larger than the limit"})
             QTest::newRow(fault) << QString(fault);
     }
     void builtInStandsIn()
     {
         QFETCH(QString, fault);
         FakeDeckLibrary library;
-        const QString extra = fault == "excluded" ? "[deck.excluded_cards]\ncards = [\"" + CanonicalCardId(5) + "\"]\n"
-                                                  : QString();
+        const QString extra = fault == "excluded"
+                                  ? "[deck.excluded_cards]\ncards = [\"" + CanonicalCardId(5) + "\"]\n"
+                                  : QString();
         AddDeck(library, kUser + "/d", Manifest("d", "D", extra), {"h250"});
         const QString file = kUser + "/d/h250/" + CardStem(5) + ".png";
         if (fault == "missing")
@@ -142,7 +144,8 @@ private slots:
         QVERIFY(CardPictures::Decode(ClaimingPng(100000, 100000), QSize(142, 250)).isNull());
         QVERIFY(CardPictures::Decode(ClaimingPng(20000, 20000), QSize(142, 250)).isNull());
         QVERIFY(CardPictures::Decode("GIF89a not really", QSize(142, 250)).isNull());
-        const QImage fine = CardPictures::Decode(Encode(NumberedPicture(1, QSize(1100, 1900), Qt::blue), "PNG"), QSize(142, 250));
+        const QImage fine = CardPictures::Decode(
+            Encode(NumberedPicture(1, QSize(1100, 1900), Qt::blue), "PNG"), QSize(142, 250));
         QCOMPARE(fine.size(), QSize(1100, 1900).scaled(QSize(142, 250), Qt::KeepAspectRatio));
     }
 
@@ -171,13 +174,14 @@ private slots:
     {
         FakeDeckLibrary library;
         library.add(kUser + "/w/deck.toml", Manifest("w", "Wide"));
-        library.add(kUser + "/w/h250/" + CardStem(0) + ".png", Encode(NumberedPicture(0, QSize(500, 250), Qt::red), "PNG"));
+        library.add(kUser + "/w/h250/" + CardStem(0) + ".png",
+                    Encode(NumberedPicture(0, QSize(500, 250), Qt::red), "PNG"));
         CardPictures pictures(&library);
         pictures.useDeck(FindDeck(library, "w"));
         const QImage image = pictures.picture(0, CardPictures::kCardSlot, 1.0).toImage();
         QCOMPARE(image.size(), QSize(142, 250));
-        QCOMPARE(image.pixelColor(2, 2).alpha(), 0);                   // above the picture
-        QCOMPARE(image.pixelColor(2, 247).alpha(), 0);                 // below it
+        QCOMPARE(image.pixelColor(2, 2).alpha(), 0);                    // above the picture
+        QCOMPARE(image.pixelColor(2, 247).alpha(), 0);                  // below it
         QVERIFY(Near(image.pixelColor(71, 125 + 30), QColor(Qt::red))); // the picture, 142 x 71
     }
 
@@ -217,7 +221,8 @@ private slots:
         QStringList captions;
         for (QAction *action : menu->actions())
             captions << (action->isSeparator() ? "-" : action->text() + (action->isChecked() ? " *" : ""));
-        QCOMPARE(captions, (QStringList{"KV Free Augurix *", "Blue && Co", "Green", "-", "Open Decks Folder"}));
+        QCOMPARE(captions,
+                 (QStringList{"KV Free Augurix *", "Blue && Co", "Green", "-", "Open Decks Folder"}));
 
         const QImage before = rig.find<QLabel>("picCard")->pixmap().toImage();
         const int drawsBefore = rig.random.draws;

@@ -17,7 +17,8 @@ namespace {
 const QString kUser = QStringLiteral("/home/user/.local/share/tarot/decks");
 const QString kSystem = QStringLiteral("/usr/share/tarot/decks");
 
-QByteArray Manifest(const QString &id, const QString &name = QStringLiteral("A deck"), const QString &extra = {})
+QByteArray Manifest(const QString &id, const QString &name = QStringLiteral("A deck"),
+                    const QString &extra = {})
 {
     return QStringLiteral("[deck]\nid = \"%1\"\nname = \"%2\"\nschema_version = \"1.0\"\nversion = \"1\"\n%3")
         .arg(id, name, extra)
@@ -36,9 +37,10 @@ void AddDeck(FakeDeckLibrary &library, const QString &folder, const QByteArray &
     library.add(folder + QStringLiteral("/deck.toml"), manifest);
     for (const QString &root : roots)
         for (int index = 0; index < kCardCount; ++index)
-            library.add(folder + QLatin1Char('/') + root + QLatin1Char('/') + Stem(index) +
-                            (root == QStringLiteral("scalable") ? QStringLiteral(".svg") : QStringLiteral(".png")),
-                        "card");
+            library.add(
+                folder + QLatin1Char('/') + root + QLatin1Char('/') + Stem(index) +
+                    (root == QStringLiteral("scalable") ? QStringLiteral(".svg") : QStringLiteral(".png")),
+                "card");
 }
 
 int IndexOf(bool major, int arcanum, Suit suit = Suit::Cups, Rank rank = Rank::Two)
@@ -65,21 +67,25 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("the four required keys") << Manifest("rws") << true << 0 << QString();
         QTest::newRow("not TOML: a value missing on line 3")
-            << QByteArray("[deck]\nid = \"rws\"\nname = \nversion = \"1\"\n") << false << 3 << "expected value";
+            << QByteArray("[deck]\nid = \"rws\"\nname = \nversion = \"1\"\n") << false << 3
+            << "expected value";
         QTest::newRow("not TOML: a table never closed on line 6")
             << (Manifest("rws") + "[remap_major_arcana\n") << false << 6 << "";
-        QTest::newRow("no id") << QByteArray("\n[deck]\nname = \"n\"\nschema_version = \"1.0\"\nversion = \"1\"\n")
+        QTest::newRow("no id") << QByteArray(
+                                      "\n[deck]\nname = \"n\"\nschema_version = \"1.0\"\nversion = \"1\"\n")
                                << false << 2 << "no \"id\"";
         QTest::newRow("a name that is not a text")
-            << QByteArray("[deck]\nid = \"rws\"\nname = 7\nschema_version = \"1.0\"\nversion = \"1\"\n") << false
-            << 3 << "\"name\" is not a text";
+            << QByteArray("[deck]\nid = \"rws\"\nname = 7\nschema_version = \"1.0\"\nversion = \"1\"\n")
+            << false << 3 << "\"name\" is not a text";
         QTest::newRow("an empty version")
             << QByteArray("[deck]\nid = \"rws\"\nname = \"n\"\nschema_version = \"1.0\"\nversion = \" \"\n")
             << false << 5 << "\"version\" is empty";
         QTest::newRow("no [deck] table") << QByteArray("title = \"x\"\n") << false << 0 << "no [deck]";
         QTest::newRow("deck is not a table") << QByteArray("\n\ndeck = 3\n") << false << 3 << "not a table";
         QTest::newRow("the wrong shape elsewhere is ignored")
-            << Manifest("rws", "n", "aspect_ratio = [1]\n[remap_major_arcana]\n08 = 3\n[deck.excluded_cards]\ncards = 5\n")
+            << Manifest(
+                   "rws", "n",
+                   "aspect_ratio = [1]\n[remap_major_arcana]\n08 = 3\n[deck.excluded_cards]\ncards = 5\n")
             << true << 0 << QString();
     }
     void manifest()
@@ -100,8 +106,9 @@ private slots:
     void optionalKeys()
     {
         const ManifestReading reading = ReadDeckManifest(
-            Manifest("rws", "Rider", "author = \"P\"\naspect_ratio = \"1:2\"\n[deck.excluded_cards]\n"
-                                     "cards = [\"minor_arcana.cups.ace\", 3]\n[remap_major_arcana]\n08 = \"justice\"\n"));
+            Manifest("rws", "Rider",
+                     "author = \"P\"\naspect_ratio = \"1:2\"\n[deck.excluded_cards]\n"
+                     "cards = [\"minor_arcana.cups.ace\", 3]\n[remap_major_arcana]\n08 = \"justice\"\n"));
         QVERIFY(reading.manifest);
         QCOMPARE(reading.manifest->name, QString("Rider"));
         QCOMPARE(reading.manifest->author, QString("P"));
@@ -116,13 +123,16 @@ private slots:
         QTest::addColumn<QString>("dataHome");
         QTest::addColumn<QString>("dataDirs");
         QTest::addColumn<QStringList>("roots");
-        QTest::newRow("defaults") << "" << ""
-                                  << QStringList{"/home/u/.local/share/tarot/decks", "/usr/local/share/tarot/decks",
-                                                 "/usr/share/tarot/decks"};
-        QTest::newRow("set") << "/data" << "/a:/b/"
+        QTest::newRow("defaults") << ""
+                                  << ""
+                                  << QStringList{"/home/u/.local/share/tarot/decks",
+                                                 "/usr/local/share/tarot/decks", "/usr/share/tarot/decks"};
+        QTest::newRow("set") << "/data"
+                             << "/a:/b/"
                              << QStringList{"/data/tarot/decks", "/a/tarot/decks", "/b/tarot/decks"};
         QTest::newRow("relative paths are ignored")
-            << "data" << "rel:/b" << QStringList{"/home/u/.local/share/tarot/decks", "/b/tarot/decks"};
+            << "data"
+            << "rel:/b" << QStringList{"/home/u/.local/share/tarot/decks", "/b/tarot/decks"};
     }
     void xdgRoots()
     {
@@ -221,16 +231,19 @@ private slots:
         QTest::newRow("Justice, no remapping") << "" << justice << "major_arcana/11";
         QTest::newRow("Justice filed at 08") << swap << justice << "major_arcana/08";
         QTest::newRow("Strength filed at 11") << swap << strength << "major_arcana/11";
-        QTest::newRow("names in any case") << "[remap_major_arcana]\n08 = \"Justice\"\n11 = \"The Strength\"\n"
-                                           << strength << "major_arcana/11";
-        QTest::newRow("08 taken, Strength nowhere") << "[remap_major_arcana]\n08 = \"justice\"\n" << strength << "";
+        QTest::newRow("names in any case")
+            << "[remap_major_arcana]\n08 = \"Justice\"\n11 = \"The Strength\"\n"
+            << strength << "major_arcana/11";
+        QTest::newRow("08 taken, Strength nowhere") << "[remap_major_arcana]\n08 = \"justice\"\n"
+                                                    << strength << "";
         QTest::newRow("others unmoved") << swap << fool << "major_arcana/00";
         QTest::newRow("a minor card left out")
-            << "[deck.excluded_cards]\ncards = [\"minor_arcana.pentacles.page\"]\n" << pagePentacles << "";
-        QTest::newRow("a major card left out")
-            << "[deck.excluded_cards]\ncards = [\"major_arcana.00\"]\n" << fool << "";
-        QTest::newRow("another card left out")
-            << "[deck.excluded_cards]\ncards = [\"major_arcana.00\"]\n" << strength << "major_arcana/08";
+            << "[deck.excluded_cards]\ncards = [\"minor_arcana.pentacles.page\"]\n"
+            << pagePentacles << "";
+        QTest::newRow("a major card left out") << "[deck.excluded_cards]\ncards = [\"major_arcana.00\"]\n"
+                                               << fool << "";
+        QTest::newRow("another card left out") << "[deck.excluded_cards]\ncards = [\"major_arcana.00\"]\n"
+                                               << strength << "major_arcana/08";
     }
     void remapAndExcluded()
     {
@@ -239,9 +252,8 @@ private slots:
         QFETCH(QString, stem);
         FakeDeckLibrary library;
         // [deck.excluded_cards] belongs under [deck]; the remapping is a table of its own.
-        const QByteArray manifest = extra.startsWith("[deck.")
-                                        ? Manifest("d", "n", extra)
-                                        : Manifest("d", "n") + extra.toUtf8();
+        const QByteArray manifest =
+            extra.startsWith("[deck.") ? Manifest("d", "n", extra) : Manifest("d", "n") + extra.toUtf8();
         AddDeck(library, kUser + "/d", manifest);
         const std::optional<DeckCardFile> file = CardFile(*FindDeck(library, "d"), CardIndex(index), 250);
         QCOMPARE(file.has_value(), !stem.isEmpty());
@@ -263,7 +275,8 @@ private slots:
                  QString("A youth at a cliff"));
         QCOMPARE(FindDeck(library, "d", {"en"})->altTexts.value(CanonicalCardId(aceCups)),
                  QString("A cup overflowing"));
-        QCOMPARE(FindDeck(library, "d", {"pt_BR", "en"})->altTexts.value(CanonicalCardId(fool)), QString("Um jovem"));
+        QCOMPARE(FindDeck(library, "d", {"pt_BR", "en"})->altTexts.value(CanonicalCardId(fool)),
+                 QString("Um jovem"));
         QVERIFY(FindDeck(library, "d", {"de"})->altTexts.isEmpty());
     }
 
@@ -324,8 +337,9 @@ private slots:
         QCOMPARE(lines.at(2), "majors  Majors only  22/78 cards  " + kUser + "/majors");
         QVERIFY2(lines.at(3).startsWith(kSystem + "/fifo/deck.toml: not a usable deck: cannot be read"),
                  qPrintable(lines.at(3)));
-        QVERIFY2(lines.at(4).startsWith("full  Older full deck  78/78 cards  " + kSystem + "/full  (not used"),
-                 qPrintable(lines.at(4)));
+        QVERIFY2(
+            lines.at(4).startsWith("full  Older full deck  78/78 cards  " + kSystem + "/full  (not used"),
+            qPrintable(lines.at(4)));
 
         FakeDeckLibrary empty;
         const CommandOutput none = DecksCommand(empty);

@@ -110,7 +110,8 @@ private slots:
         QCOMPARE(part<QLabel>(history, "lblHistoryDesc")->text(), QString::fromUtf8(CardDesc[3]));
         const QImage shown = part<QLabel>(history, "picHistoryCard")->pixmap().toImage();
         // The built-in deck's picture, from the one source of pictures.
-        QCOMPARE(shown, CardPictures().picture(3, CardPictures::kCardSlot, history->devicePixelRatioF()).toImage());
+        QCOMPARE(shown,
+                 CardPictures().picture(3, CardPictures::kCardSlot, history->devicePixelRatioF()).toImage());
 
         // Esc puts it away, and the main window is left as it was.
         QPointer<HistoryWindow> gone(history);

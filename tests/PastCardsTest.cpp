@@ -263,8 +263,9 @@ private slots:
     void noticeContent()
     {
         for (int index = 0; index < kCardCount; ++index) {
-            const DesktopNotice notice = CardNotice::NoticeFor(
-                CardIndex(index), [](CardIndex card) { return QByteArray("picture of ") + QByteArray::number(card); });
+            const DesktopNotice notice = CardNotice::NoticeFor(CardIndex(index), [](CardIndex card) {
+                return QByteArray("picture of ") + QByteArray::number(card);
+            });
             QCOMPARE(notice.summary, QString::fromUtf8(CardName[index]));
             const QString reading = QString::fromUtf8(CardDesc[index]);
             QVERIFY(reading.startsWith(notice.body));

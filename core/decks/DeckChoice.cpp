@@ -7,7 +7,8 @@
 
 namespace augurix {
 
-DeckChoice LoadDeckChoice(const SettingsStore &store, const DeckLibrary *library, const QStringList &languages)
+DeckChoice LoadDeckChoice(const SettingsStore &store, const DeckLibrary *library,
+                          const QStringList &languages)
 {
     DeckChoice choice;
     choice.id = store.ReadSetting(Entry::Deck).trimmed();
@@ -16,10 +17,11 @@ DeckChoice LoadDeckChoice(const SettingsStore &store, const DeckLibrary *library
     if (library)
         choice.deck = FindDeck(*library, choice.id, languages);
     if (!choice.deck)
-        choice.missing = QCoreApplication::translate("augurix::DeckChoice",
-                                                     "%1: the deck \"%2\" chosen for the card pictures is not "
-                                                     "installed; the built-in pictures stand in until it is back.")
-                             .arg(QStringLiteral(AUGURIX_TITLE), choice.id);
+        choice.missing =
+            QCoreApplication::translate("augurix::DeckChoice",
+                                        "%1: the deck \"%2\" chosen for the card pictures is not "
+                                        "installed; the built-in pictures stand in until it is back.")
+                .arg(QStringLiteral(AUGURIX_TITLE), choice.id);
     return choice;
 }
 

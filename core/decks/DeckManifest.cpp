@@ -13,6 +13,11 @@ namespace augurix {
 
 namespace {
 
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("augurix::DeckManifest", text);
+}
+
 QString Text(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -110,7 +115,7 @@ ManifestReading ReadDeckManifest(const QByteArray &text)
     if (!deck) {
         const toml::node *node = root.get("deck");
         reading.problem = {node ? LineOf(*node) : 0,
-                           node ? QStringLiteral("[deck] is not a table") : QStringLiteral("no [deck] table")};
+                           node ? Tr("[deck] is not a table") : Tr("no [deck] table")};
         return reading;
     }
 
@@ -127,11 +132,11 @@ ManifestReading ReadDeckManifest(const QByteArray &text)
         const std::optional<QString> value = StringAt(*deck, entry.key);
         if (!value || value->trimmed().isEmpty()) {
             const QString key = Text(entry.key);
-            reading.problem = node ? DeckProblem{LineOf(*node),
-                                                 QStringLiteral("\"%1\" is not a text (in quotes)").arg(key)}
-                                   : DeckProblem{LineOf(*deck), QStringLiteral("[deck] has no \"%1\"").arg(key)};
+            reading.problem =
+                node ? DeckProblem{LineOf(*node), Tr("\"%1\" is not a text (in quotes)").arg(key)}
+                     : DeckProblem{LineOf(*deck), Tr("[deck] has no \"%1\"").arg(key)};
             if (value)
-                reading.problem.reason = QStringLiteral("\"%1\" is empty").arg(key);
+                reading.problem.reason = Tr("\"%1\" is empty").arg(key);
             return reading;
         }
         *entry.field = value->trimmed();
@@ -164,7 +169,8 @@ QHash<QString, QString> ReadAltTexts(const QByteArray &text)
     QHash<QString, QString> texts;
     for (auto it = found.cbegin(); it != found.cend(); ++it) {
         const QString &key = it.key();
-        if (key.startsWith(QStringLiteral("major_arcana.")) || key.startsWith(QStringLiteral("minor_arcana.")))
+        if (key.startsWith(QStringLiteral("major_arcana.")) ||
+            key.startsWith(QStringLiteral("minor_arcana.")))
             texts.insert(key, it.value());
         else if (!key.contains(QLatin1Char('.')))
             texts.insert(QStringLiteral("major_arcana.") + key, it.value());

@@ -17,10 +17,28 @@ const QString kManifest = QStringLiteral("deck.toml");
 const QString kScalable = QStringLiteral("scalable");
 
 // The canonical name of each major arcanum, by its number (Strength 8, Justice 11).
-constexpr std::array<const char *, kMajorCount> kMajorKeys = {
-    "fool",    "magician", "high_priestess", "empress", "emperor", "hierophant", "lovers", "chariot",
-    "strength", "hermit",  "wheel_of_fortune", "justice", "hanged_man", "death", "temperance", "devil",
-    "tower",   "star",     "moon",           "sun",     "judgement", "world"};
+constexpr std::array<const char *, kMajorCount> kMajorKeys = {"fool",
+                                                              "magician",
+                                                              "high_priestess",
+                                                              "empress",
+                                                              "emperor",
+                                                              "hierophant",
+                                                              "lovers",
+                                                              "chariot",
+                                                              "strength",
+                                                              "hermit",
+                                                              "wheel_of_fortune",
+                                                              "justice",
+                                                              "hanged_man",
+                                                              "death",
+                                                              "temperance",
+                                                              "devil",
+                                                              "tower",
+                                                              "star",
+                                                              "moon",
+                                                              "sun",
+                                                              "judgement",
+                                                              "world"};
 
 QString SuitKey(Suit suit)
 {
@@ -73,11 +91,12 @@ const QStringList kRasterExtensions = {QStringLiteral("png"), QStringLiteral("we
                                        QStringLiteral("jpeg")};
 const QStringList kScalableExtensions = {QStringLiteral("svg")};
 
-void AddFiles(const DeckLibrary &library, const QString &folder, const QString &sub, const QStringList &extensions,
-              DeckRoot &root)
+void AddFiles(const DeckLibrary &library, const QString &folder, const QString &sub,
+              const QStringList &extensions, DeckRoot &root)
 {
     QHash<QString, int> rankOfStem;
-    for (const QString &file : library.files(folder + QLatin1Char('/') + root.name + QLatin1Char('/') + sub)) {
+    for (const QString &file :
+         library.files(folder + QLatin1Char('/') + root.name + QLatin1Char('/') + sub)) {
         const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
         if (dot <= 0)
             continue;
@@ -120,7 +139,8 @@ QList<DeckFolder> ListDecks(const DeckLibrary &library)
             deck.manifestPath = deck.folder + QLatin1Char('/') + kManifest;
             const std::optional<QByteArray> text = library.readFile(deck.manifestPath, kMaxManifestBytes);
             if (!text) {
-                deck.problem.reason = Tr("cannot be read (not a regular file, unreadable or larger than 1 MiB)");
+                deck.problem.reason =
+                    Tr("cannot be read (not a regular file, unreadable or larger than 1 MiB)");
             } else {
                 ManifestReading reading = ReadDeckManifest(*text);
                 deck.manifest = reading.manifest;
@@ -146,7 +166,8 @@ QList<InstalledDeck> UsableDecks(const DeckLibrary &library, const QStringList &
     return decks;
 }
 
-std::optional<InstalledDeck> FindDeck(const DeckLibrary &library, const QString &id, const QStringList &languages)
+std::optional<InstalledDeck> FindDeck(const DeckLibrary &library, const QString &id,
+                                      const QStringList &languages)
 {
     if (id.isEmpty())
         return std::nullopt;
@@ -205,7 +226,8 @@ InstalledDeck ReadDeckFolder(const DeckLibrary &library, const QString &folder, 
             const QString file = candidate + QStringLiteral(".toml");
             if (!names.contains(file))
                 continue;
-            if (const auto text = library.readFile(folder + QStringLiteral("/names/") + file, kMaxManifestBytes)) {
+            if (const auto text =
+                    library.readFile(folder + QStringLiteral("/names/") + file, kMaxManifestBytes)) {
                 deck.altTexts = ReadAltTexts(*text);
                 return deck;
             }

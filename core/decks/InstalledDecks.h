@@ -29,8 +29,8 @@ struct DeckRoot {
 struct InstalledDeck {
     DeckManifest manifest;
     QString folder;
-    QList<DeckRoot> roots;                // raster roots by height, then scalable/
-    QHash<QString, QString> altTexts;     // by canonical id
+    QList<DeckRoot> roots;            // raster roots by height, then scalable/
+    QHash<QString, QString> altTexts; // by canonical id
 };
 
 // A card's file in a deck: absolute path, and whether it is an SVG.

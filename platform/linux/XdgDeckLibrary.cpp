@@ -28,8 +28,8 @@ QStringList XdgDeckLibrary::RootsFor(const QString &dataHome, const QString &hom
     // The XDG rules: relative paths are ignored, empty values take the defaults.
     QStringList roots;
     const QString userData = dataHome.startsWith(QLatin1Char('/')) ? dataHome
-                             : home.startsWith(QLatin1Char('/')) ? home + QStringLiteral("/.local/share")
-                                                                 : QString();
+                             : home.startsWith(QLatin1Char('/'))   ? home + QStringLiteral("/.local/share")
+                                                                   : QString();
     if (!userData.isEmpty())
         roots.append(QDir::cleanPath(userData + kDecks));
     QStringList dirs = dataDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts);

@@ -34,8 +34,8 @@ inline QImage NumberedPicture(int index, QSize size, QColor ground)
     QFont font;
     font.setPixelSize(qMax(8, size.height() / 5));
     painter.setFont(font);
-    painter.drawText(QRect(QPoint(0, size.height() / 6), QSize(size.width(), size.height() / 3)), Qt::AlignCenter,
-                     QString::number(index));
+    painter.drawText(QRect(QPoint(0, size.height() / 6), QSize(size.width(), size.height() / 3)),
+                     Qt::AlignCenter, QString::number(index));
     return image;
 }
 
@@ -93,9 +93,9 @@ inline QByteArray Manifest(const QString &id, const QString &name, const QString
 // Writes a whole deck through `write(relative path, bytes)`: deck.toml, then under each
 // root ("h750", "h1200", "scalable") the 78 cards, or those of `only`. `colourOf(root)`
 // colours a root's cards.
-inline void MakeDeck(const std::function<void(const QString &, const QByteArray &)> &write, const QByteArray &manifest,
-                     const QStringList &roots, const char *format, const std::function<QColor(const QString &)> &colourOf,
-                     const QList<int> &only = {})
+inline void MakeDeck(const std::function<void(const QString &, const QByteArray &)> &write,
+                     const QByteArray &manifest, const QStringList &roots, const char *format,
+                     const std::function<QColor(const QString &)> &colourOf, const QList<int> &only = {})
 {
     write(QStringLiteral("deck.toml"), manifest);
     for (const QString &root : roots) {

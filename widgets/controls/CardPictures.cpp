@@ -22,13 +22,15 @@ QImage Centred(const QImage &image, QSize pixelSize)
 {
     if (image.size() == pixelSize)
         return image;
-    const QImage fitted = image.size().width() <= pixelSize.width() && image.size().height() <= pixelSize.height()
-                              ? image
-                              : image.scaled(pixelSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage fitted =
+        image.size().width() <= pixelSize.width() && image.size().height() <= pixelSize.height()
+            ? image
+            : image.scaled(pixelSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QImage slot(pixelSize, QImage::Format_ARGB32_Premultiplied);
     slot.fill(Qt::transparent);
     QPainter painter(&slot);
-    painter.drawImage((pixelSize.width() - fitted.width()) / 2, (pixelSize.height() - fitted.height()) / 2, fitted);
+    painter.drawImage((pixelSize.width() - fitted.width()) / 2, (pixelSize.height() - fitted.height()) / 2,
+                      fitted);
     return slot;
 }
 

@@ -20,7 +20,8 @@ class HistoryWindow : public QDialog {
 public:
     // `readable` is false when the journal is there but could not be read.
     // The pictures come from `pictures`, which outlives the window.
-    HistoryWindow(const PastCards &past, bool readable, const CardPictures &pictures, QWidget *parent = nullptr);
+    HistoryWindow(const PastCards &past, bool readable, const CardPictures &pictures,
+                  QWidget *parent = nullptr);
 
     // The card on show, if any.
     std::optional<CardIndex> shownCard() const { return m_shown; }

@@ -257,8 +257,8 @@ void MainWindow::ShowHistory()
     // Read afresh each time it opens, so a card drawn meanwhile is there.
     if (m_history)
         m_history->close();
-    m_history = new HistoryWindow(ReadPastCards(journal.value_or(QByteArray())), journal.has_value(), m_pictures,
-                                  this);
+    m_history = new HistoryWindow(ReadPastCards(journal.value_or(QByteArray())), journal.has_value(),
+                                  m_pictures, this);
     m_history->setAttribute(Qt::WA_DeleteOnClose);
     m_history->show();
     m_history->raise();
@@ -307,7 +307,8 @@ void MainWindow::fillDeckMenu()
 
     auto addDeck = [&](const QString &caption, const QString &id, const std::optional<InstalledDeck> &deck) {
         QAction *action = menu->addAction(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
-        action->setObjectName(id.isEmpty() ? QStringLiteral("mnuDeckBuiltIn") : QStringLiteral("mnuDeckInstalled"));
+        action->setObjectName(id.isEmpty() ? QStringLiteral("mnuDeckBuiltIn")
+                                           : QStringLiteral("mnuDeckInstalled"));
         action->setData(id);
         action->setCheckable(true);
         action->setChecked(id == current);
