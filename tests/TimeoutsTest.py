@@ -29,7 +29,7 @@ USUAL = [
     (r"e2e\.accessibility", 90),  # estimate
     (r"e2e\.wayland", 120),  # estimate
     (r"e2e\.journal_notify", 120),  # measured: 116 s
-    (r"e2e\.decks", 100),  # measured: 45 s beside a build
+    (r"e2e\.decks", 100),  # estimate: about a minute beside a build
     (r"package\.deb", 1200),  # estimate: a Release build of the program, then lintian
     (r"package\.hardening", 150),  # measured: 140 s
     (r"package\.choice", 220),  # measured: 217 s
