@@ -57,6 +57,7 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
     bool version = false;
     bool today = false;
     bool history = false;
+    bool decks = false;
     std::optional<int> historyCount;
     bool platformGiven = false;
 
@@ -71,6 +72,8 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
             version = true;
         } else if (argument == QStringLiteral("--today")) {
             today = true;
+        } else if (argument == QStringLiteral("--decks")) {
+            decks = true;
         } else if (argument == kHistoryOption || argument.startsWith(kHistoryOption + QLatin1Char('='))) {
             history = true;
             QString count = argument.mid(kHistoryOption.size() + 1);
@@ -114,20 +117,23 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
     } else if (version) {
         result.action = CommandLine::Action::Version;
         result.text = VersionText();
-    } else if (today && history) {
-        return UsageError(programName, QStringLiteral("--today and --history cannot be used together"));
+    } else if (int(today) + int(history) + int(decks) > 1) {
+        return UsageError(programName,
+                          QStringLiteral("--today, --history and --decks cannot be used together"));
     } else if (today) {
         result.action = CommandLine::Action::Today;
     } else if (history) {
         result.action = CommandLine::Action::History;
         result.historyCount = historyCount;
+    } else if (decks) {
+        result.action = CommandLine::Action::Decks;
     }
     return result;
 }
 
 QString UsageText(const QString &programName)
 {
-    return QStringLiteral("Usage: %1 [--today | --history [N] | --help | --version] [/STARTUP]\n"
+    return QStringLiteral("Usage: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]\n"
                           "Try '%1 --help' for more information.\n")
         .arg(programName);
 }
@@ -135,7 +141,7 @@ QString UsageText(const QString &programName)
 QString HelpText(const QString &programName)
 {
     return QStringLiteral(
-               "Usage: %1 [--today | --history [N] | --help | --version] [/STARTUP]\n"
+               "Usage: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]\n"
                "Shows a tarot card of the day: once a day, at the time you choose, a new card\n"
                "with its reading.\n"
                "\n"
@@ -145,6 +151,9 @@ QString HelpText(const QString &programName)
                "              print the last N cards of the day (all when N is not given),\n"
                "              newest first, one \"YYYY-MM-DD  Card name\" a line, then exit;\n"
                "              needs no display and changes nothing\n"
+               "  --decks     list the installed decks of card pictures, one a line: id, name,\n"
+               "              cards found out of 78 and folder; a deck that cannot be read with\n"
+               "              its file, line and reason; then exit\n"
                "  -h, --help  print this help, then exit\n"
                "  --version   print the version, then exit\n"
                "  /STARTUP    a start from the session's autostart entry: with \"Start at\n"

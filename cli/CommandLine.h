@@ -10,7 +10,7 @@ namespace augurix {
 
 // What the command line asks for. Everything but Run ends before any window exists.
 struct CommandLine {
-    enum class Action { Run, Help, Version, Today, History, UsageError };
+    enum class Action { Run, Help, Version, Today, History, Decks, UsageError };
 
     Action action = Action::Run;
     // A platform plugin was named on the line (-platform offscreen).

@@ -1,10 +1,12 @@
 #include "cli/EarlyCommands.h"
 
 #include "cli/CommandLine.h"
+#include "cli/DecksCommand.h"
 #include "cli/PastCardsCommand.h"
 #include "cli/TodayCard.h"
 #include "platform/linux/FileCardJournal.h"
 #include "platform/linux/ReadOnlySettingsFile.h"
+#include "platform/linux/XdgDeckLibrary.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -45,6 +47,16 @@ int PrintPastCards(int argc, char **argv, std::optional<int> count)
     return output.exitStatus;
 }
 
+int PrintDecks(int argc, char **argv)
+{
+    QCoreApplication core(argc, argv);
+    const XdgDeckLibrary library;
+    const CommandOutput output = DecksCommand(library);
+    Print(stdout, output.out);
+    Print(stderr, output.err);
+    return output.exitStatus;
+}
+
 } // namespace
 
 std::optional<int> RunEarlyCommands(int argc, char **argv)
@@ -68,6 +80,8 @@ std::optional<int> RunEarlyCommands(int argc, char **argv)
         return PrintToday(argc, argv);
     case CommandLine::Action::History:
         return PrintPastCards(argc, argv, line.historyCount);
+    case CommandLine::Action::Decks:
+        return PrintDecks(argc, argv);
     case CommandLine::Action::Run:
         break;
     }

@@ -58,5 +58,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # at run time is listed here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, fonts-dejavu-core")
+# Installed decks may hold WebP pictures or SVG (scalable/) ones: Qt reads them through
+# these image plugins. Without them such cards show the built-in pictures.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins, libqt6svg6")
 
 include(CPack)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -9,7 +10,7 @@ namespace augurix {
 struct DesktopNotice {
     QString summary;
     QString body;
-    QString picturePath; // a picture the notification shows, or empty
+    QByteArray picture; // the picture the notification shows, encoded (PNG); or empty
 };
 
 // The desktop's notification service. Sending never waits for the service: one that is

@@ -17,6 +17,7 @@ class TrayIcon;
 class WindowSystem;
 class CardJournal;
 class DesktopNotifier;
+class DeckLibrary;
 
 // Everything the program reaches outside its own process. main() wires the real
 // backends; tests wire the fakes.
@@ -36,6 +37,7 @@ struct Platform {
     CardJournal *journal = nullptr;       // the past cards; none: nothing is recorded
     DesktopNotifier *notifier = nullptr;  // lives in the widgets layer; none: nothing is sent
     RunningCopy *runningCopy = nullptr;   // the line to the other copy; none: a second start only gives way
+    DeckLibrary *decks = nullptr;         // the installed decks; none: only the built-in deck
 };
 
 } // namespace augurix

@@ -45,7 +45,7 @@ case $case_name in
 help)
     run_headless --help
     expect_status 0; expect_empty err
-    expect_out "Usage: KVFreeAugurix"; expect_out "--today"; expect_out "/STARTUP"
+    expect_out "Usage: KVFreeAugurix"; expect_out "--today"; expect_out "--decks"; expect_out "/STARTUP"
     expect_no_settings ;;
 version)
     run_headless --version
@@ -96,6 +96,25 @@ unreachable-display)
     status=$?
     expect_status 1; expect_empty out; expect_lines err 1
     expect_err '":97531"'; expect_err "--today"
+    expect_no_settings ;;
+decks)
+    # $MAKE_DECK writes a deck of 78 numbered pictures (tests/decks/make_deck.cpp).
+    run_headless --decks
+    expect_status 0; expect_empty out; expect_err "No deck is installed"
+    decks=$XDG_DATA_HOME/tarot/decks
+    export XDG_DATA_DIRS=$scratch/system
+    QT_QPA_PLATFORM=offscreen "$MAKE_DECK" "$decks/blue" blue "Blue deck" h750 || fail "make_deck failed"
+    QT_QPA_PLATFORM=offscreen "$MAKE_DECK" "$XDG_DATA_DIRS/tarot/decks/blue" blue "Older blue" scalable || fail "make_deck failed"
+    rm "$decks/blue/h750/minor_arcana/cups/"{ace,two}.png
+    mkdir -p "$decks/broken" "$decks/fifo" "$decks/not-a-deck"
+    printf '[deck]\nid = "broken\nname = "x"\n' >"$decks/broken/deck.toml"
+    mkfifo "$decks/fifo/deck.toml"
+    run_headless --decks
+    expect_status 0; expect_empty err; expect_lines out 4
+    [ "$(sed -n 1p "$scratch/out")" = "blue  Blue deck  76/78 cards  $decks/blue" ] || fail "the user's deck is not first"
+    expect_out "$decks/broken/deck.toml:2: not a usable deck: "
+    expect_out "$decks/fifo/deck.toml: not a usable deck: cannot be read"
+    expect_out "blue  Older blue  78/78 cards  $XDG_DATA_DIRS/tarot/decks/blue  (not used"
     expect_no_settings ;;
 history-list)
     mkdir -p "$(dirname "$journal")"

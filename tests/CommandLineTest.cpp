@@ -64,6 +64,9 @@ private slots:
             << QStringList{"--history", "99999999999"} << Action::UsageError << 2 << QString("'99999999999'");
         QTest::newRow("history and today") << QStringList{"--today", "--history"} << Action::UsageError << 2
                                            << QString("cannot be used together");
+        QTest::newRow("decks") << QStringList{"--decks", "/STARTUP"} << Action::Decks << 0 << QString();
+        QTest::newRow("decks and history") << QStringList{"--history", "--decks"} << Action::UsageError << 2
+                                           << QString("cannot be used together");
         QTest::newRow("unknown long option")
             << QStringList{"--bogus"} << Action::UsageError << 2 << QString("unknown option '--bogus'");
         QTest::newRow("unknown option beside help")
@@ -93,7 +96,8 @@ private slots:
             QVERIFY(line.text.startsWith(QStringLiteral("Prog: ")));
             QVERIFY(line.text.contains(UsageText(QStringLiteral("Prog"))));
         }
-        if (action == Action::Run || action == Action::Today || action == Action::History)
+        if (action == Action::Run || action == Action::Today || action == Action::History ||
+            action == Action::Decks)
             QVERIFY(line.text.isEmpty());
         else
             QVERIFY(line.text.endsWith(QLatin1Char('\n')));

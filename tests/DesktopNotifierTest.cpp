@@ -128,7 +128,7 @@ private slots:
             const QStringList word = step.split(QLatin1Char(' '));
             if (word[0] == QLatin1String("notify")) {
                 const uint before = stub->service.lastId;
-                notifier.notify({QStringLiteral("The Star"), QStringLiteral("A reading."), QString()});
+                notifier.notify({QStringLiteral("The Star"), QStringLiteral("A reading."), QByteArray()});
                 QTRY_COMPARE(stub->service.lastId, before + 1);
                 // The answer is on its way back: let it arrive.
                 QTest::qWait(0);

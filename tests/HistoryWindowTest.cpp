@@ -5,7 +5,7 @@
 
 #include "core/cards/Catalogue.h"
 #include "widgets/controls/Twips.h"
-#include "widgets/window/CardImageList.h"
+#include "widgets/controls/CardPictures.h"
 #include "widgets/window/HistoryWindow.h"
 
 #include <QAccessible>
@@ -114,7 +114,9 @@ private slots:
         QTest::keyClick(list, Qt::Key_End);
         QCOMPARE(part<QLabel>(history, "lblHistoryDesc")->text(), QString::fromUtf8(CardDesc[3]));
         const QImage shown = part<QLabel>(history, "picHistoryCard")->pixmap().toImage();
-        QCOMPARE(shown, CardImageList::Picture(4, history->devicePixelRatioF()).toImage());
+        // The built-in deck's picture, from the one source of pictures.
+        QCOMPARE(shown,
+                 CardPictures().picture(3, CardPictures::kCardSlot, history->devicePixelRatioF()).toImage());
 
         // Esc puts it away, and the main window is left as it was.
         QPointer<HistoryWindow> gone(history);
@@ -277,7 +279,7 @@ private slots:
             const DesktopNotice &notice = rig->notifier.sent.first();
             QCOMPARE(notice.summary, name(40));
             QVERIFY(QString::fromUtf8(CardDesc[40]).startsWith(notice.body));
-            QVERIFY(!QImage(notice.picturePath).isNull());
+            QCOMPARE(QImage::fromData(notice.picture).size(), QSize(284, 500));
         }
         // Recorded either way.
         QVERIFY(rig->journal.text.endsWith(DateToText(rig->clock.now().date()).toLatin1() + " 40\n"));

@@ -327,14 +327,17 @@ private slots:
     void noticeContent()
     {
         for (int index = 0; index < kCardCount; ++index) {
-            const DesktopNotice notice = CardNotice::NoticeFor(CardIndex(index));
+            const DesktopNotice notice = CardNotice::NoticeFor(CardIndex(index), [](CardIndex card) {
+                return QByteArray("picture of ") + QByteArray::number(card);
+            });
             QCOMPARE(notice.summary, QString::fromUtf8(CardName[index]));
             const QString reading = QString::fromUtf8(CardDesc[index]);
             QVERIFY(reading.startsWith(notice.body));
             QVERIFY2(notice.body.size() < reading.size(), qPrintable(notice.body));
             QVERIFY(notice.body.endsWith(QLatin1Char('.')) || notice.body.endsWith(QLatin1Char('!')) ||
                     notice.body.endsWith(QLatin1Char('?')));
-            QCOMPARE(notice.picturePath, QStringLiteral(":/cards/r%1@2x.jpg").arg(index));
+            // The picture comes from the windows' source of pictures, for this card.
+            QCOMPARE(notice.picture, QByteArray("picture of ") + QByteArray::number(index));
         }
     }
 

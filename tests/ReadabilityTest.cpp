@@ -3,6 +3,7 @@
 
 #include "widgets/app/SupportScreen.h"
 #include "widgets/links/AboutBox.h"
+#include "widgets/controls/CardPictures.h"
 #include "widgets/window/HistoryWindow.h"
 
 #include <QListWidget>
@@ -109,7 +110,8 @@ private slots:
         PastCards past;
         if (cards)
             past.cards = {{QDate(2026, 12, 13), 54}, {QDate(2026, 12, 12), 6}};
-        HistoryWindow history(past, QString());
+        const CardPictures pictures;
+        HistoryWindow history(past, QString(), pictures);
         history.show();
         QVERIFY(QTest::qWaitForWindowExposed(&history));
         QStringList faults = unreadableTexts(&history);

@@ -31,12 +31,15 @@ USUAL = [
     (r"e2e\.journal_notify", 120),  # measured: 116 s
     (r"e2e\.second_start", 90),  # estimate: 23 to 27 s measured beside other builds
     (r"e2e\.missed_draws", 120),  # estimate; measured 49 s beside two builds
+    (r"e2e\.decks", 100),  # estimate: about a minute beside a build
     (r"package\.deb", 1200),  # estimate: a Release build of the program, then lintian
     (r"package\.hardening", 150),  # measured: 140 s
     (r"package\.choice", 220),  # measured: 217 s
     (r"package\.docs", 15),  # measured: 13 s
     (r"package\..*", 10),
+    (r"cli\.decks", 40),  # estimate: make_deck writes two decks of 78 pictures
     (r"cli\..*", 5),
+    (r"DeckPicturesTest", 45),  # measured: 19 s at a load of 15 on two cores
     (r".*", 30),  # unit and widget tests
 ]
 CLEAN_UP_SECONDS = 30

@@ -9,6 +9,7 @@
 #include "platform/fake/FakeBrowser.h"
 #include "platform/fake/FakeCardJournal.h"
 #include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeDeckLibrary.h"
 #include "platform/fake/FakeDesktopNotifier.h"
 #include "platform/fake/FakeDialogs.h"
 #include "platform/fake/FakeInstanceGuard.h"
@@ -41,6 +42,7 @@ struct WindowRig {
     FakeWindowSystem windowSystem;
     FakeCardJournal journal;
     FakeDesktopNotifier notifier;
+    FakeDeckLibrary decks;
     Platform platform{clock,
                       settings,
                       random,
@@ -54,7 +56,9 @@ struct WindowRig {
                       {},
                       &windowSystem,
                       &journal,
-                      &notifier};
+                      &notifier,
+                      nullptr, // no other copy to reach
+                      &decks};
     SettingsStore store{settings};
     Links links{browser};
     UpdateReminder reminder{store, clock, dialogs, links, true};

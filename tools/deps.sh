@@ -27,6 +27,9 @@ packages=(
   desktop-file-utils appstream dpkg-dev file man-db lintian devscripts binutils
   # end-to-end: a stub notification service (Debian's python3) and an immutable folder
   python3 e2fsprogs
+  # installed decks: deck.toml read by toml++; WebP and SVG card pictures through Qt's
+  # image plugins (the package recommends the plugins)
+  libtomlplusplus-dev qt6-image-formats-plugins libqt6svg6
 )
 
 export DEBIAN_FRONTEND=noninteractive

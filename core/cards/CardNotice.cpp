@@ -7,7 +7,7 @@ namespace augurix {
 void CardNotice::Announce(CardIndex index)
 {
     if (m_notifier && NotifyEnabled(m_store))
-        m_notifier->notify(NoticeFor(index));
+        m_notifier->notify(NoticeFor(index, m_picture));
 }
 
 bool CardNotice::NotifyEnabled(const SettingsStore &store)
@@ -20,13 +20,10 @@ void CardNotice::SetNotifyEnabled(SettingsStore &store, bool enabled)
     store.WriteSetting(Entry::Notify, TruthText(enabled));
 }
 
-DesktopNotice CardNotice::NoticeFor(CardIndex index)
+DesktopNotice CardNotice::NoticeFor(CardIndex index, const PictureSource &picture)
 {
-    // A notification server scales the picture down to its own size: the sharp twin
-    // keeps it crisp on a screen of any scale.
-    QString picture = CardPicturePath(index);
-    picture.replace(QStringLiteral(".jpg"), QStringLiteral("@2x.jpg"));
-    return {QString::fromUtf8(CardName[index]), FirstSentence(QString::fromUtf8(CardDesc[index])), picture};
+    return {QString::fromUtf8(CardName[index]), FirstSentence(QString::fromUtf8(CardDesc[index])),
+            picture ? picture(index) : QByteArray()};
 }
 
 QString CardNotice::FirstSentence(const QString &text)

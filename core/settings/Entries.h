@@ -13,6 +13,7 @@ struct Setting {
         LenientTruth, // "True"/"False" in any case, or a number where 0 is false
         Date,         // ISO 8601; the locale's short form of older versions is still read
         UnlessFalse,  // true unless it reads "False" exactly: a missing or unreadable value is true
+        Text,         // any text, as stored
     };
 
     QLatin1String key;
@@ -54,6 +55,10 @@ inline constexpr Setting Notify{QLatin1String("Notify"), QLatin1String("True"), 
 // display time is made at the start or the wake-up after it. Off unless it reads "True";
 // older versions ignore it.
 inline constexpr Setting CatchUp{QLatin1String("CatchUp"), QLatin1String("False"), Setting::Form::Truth};
+
+// The deck of card pictures, by the `id` of its deck.toml; absent or empty: the built-in
+// deck. Kept while the deck is gone, so it comes back with its folder. Older versions ignore it.
+inline constexpr Setting Deck{QLatin1String("Deck"), QLatin1String(""), Setting::Form::Text};
 
 } // namespace Entry
 

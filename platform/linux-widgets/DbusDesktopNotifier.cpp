@@ -92,7 +92,7 @@ void DbusDesktopNotifier::notify(const DesktopNotice &notice)
     QVariantMap hints;
     // The service finds the program's name and icon through its desktop file.
     hints.insert(QStringLiteral("desktop-entry"), QGuiApplication::desktopFileName());
-    const QImage picture = QImage(notice.picturePath).convertToFormat(QImage::Format_RGB888);
+    const QImage picture = QImage::fromData(notice.picture).convertToFormat(QImage::Format_RGB888);
     if (!picture.isNull())
         hints.insert(QStringLiteral("image-data"), QVariant::fromValue(ImageData{picture}));
 

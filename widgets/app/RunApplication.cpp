@@ -16,6 +16,7 @@
 #include "platform/linux/TerminationSignals.h"
 #include "platform/linux/XdgAutostartEntry.h"
 #include "platform/linux/XdgBrowser.h"
+#include "platform/linux/XdgDeckLibrary.h"
 #include "widgets/app/Application.h"
 #include "widgets/app/WindowSystemGuard.h"
 #include "widgets/controls/ProgramIcon.h"
@@ -49,6 +50,7 @@ struct DesktopServices {
     QtWindowSystem windowSystem;
     FileCardJournal journal;
     DbusDesktopNotifier notifier;
+    XdgDeckLibrary decks;
 };
 
 // The command line without the program itself, as the main window reads it ("/STARTUP").
@@ -91,7 +93,8 @@ int RunApplication(int &argc, char **argv)
                       &services.windowSystem,
                       &services.journal,
                       &services.notifier,
-                      &services.runningCopy};
+                      &services.runningCopy,
+                      &services.decks};
 
     Application app(platform, build::kUpdateReminder);
     TerminationSignals termination;

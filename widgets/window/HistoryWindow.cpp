@@ -5,11 +5,11 @@
 #include "widgets/controls/AccessibleNames.h"
 #include "widgets/controls/Colours.h"
 #include "widgets/controls/FrameBox.h"
+#include "widgets/controls/CardPictures.h"
 #include "widgets/controls/ProgramFont.h"
 #include "widgets/controls/ProgramIcon.h"
 #include "widgets/controls/SelectableText.h"
 #include "widgets/controls/Twips.h"
-#include "widgets/window/CardImageList.h"
 #include "widgets/window/RectShape.h"
 
 #include <QLabel>
@@ -60,9 +60,10 @@ QLabel *text(QWidget *parent, const char *name, const QFont &font, int l, int t,
 
 } // namespace
 
-HistoryWindow::HistoryWindow(const PastCards &past, const QString &failure, QWidget *parent)
+HistoryWindow::HistoryWindow(const PastCards &past, const QString &failure, const CardPictures &pictures,
+                             QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_cards(past.cards)
+      m_cards(past.cards), m_pictures(pictures)
 {
     setObjectName(QStringLiteral("frmHistory"));
     setWindowTitle(QStringLiteral(AUGURIX_TITLE " - History"));
@@ -149,8 +150,10 @@ void HistoryWindow::showPastCard(int row)
 
 void HistoryWindow::showPicture()
 {
-    if (m_shown)
-        m_picture->setPixmap(CardImageList::Picture(*m_shown + 1, devicePixelRatioF()));
+    if (!m_shown)
+        return;
+    m_picture->setPixmap(m_pictures.picture(*m_shown, m_picture->size(), devicePixelRatioF()));
+    m_picture->setAccessibleDescription(m_pictures.description(*m_shown));
 }
 
 void HistoryWindow::showEvent(QShowEvent *event)

@@ -2,9 +2,12 @@
 
 #include "core/app/AppInfo.h"
 #include "core/app/UpdateReminder.h"
+#include "core/decks/DeckChoice.h"
 #include "core/links/Links.h"
 #include "core/settings/SettingsStore.h"
+#include "platform/Browser.h"
 #include "platform/CardJournal.h"
+#include "platform/DeckLibrary.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/WindowSystem.h"
@@ -13,19 +16,23 @@
 #include "widgets/controls/ProgramIcon.h"
 #include "widgets/links/AboutBox.h"
 #include "widgets/settings/SettingsPanel.h"
-#include "widgets/window/CardImageList.h"
 #include "widgets/window/HistoryWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QWindow>
+
+#include <cstdio>
 
 namespace augurix {
 
@@ -34,7 +41,8 @@ MainWindow::MainWindow(Platform &platform, SettingsStore &store, Links &links, U
     : QMainWindow(parent,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_platform(platform), m_store(store), m_links(links), m_reminder(reminder),
-      m_startup(platform.autostart, platform.dialogs), m_notice(store, platform.notifier),
+      m_startup(platform.autostart, platform.dialogs), m_pictures(platform.decks),
+      m_notice(store, platform.notifier, [this](CardIndex index) { return m_pictures.noticePicture(index); }),
       m_cards(store, platform.random, platform.clock, *this, platform.journal),
       m_schedule(store, platform.clock, m_cards, *this, &m_notice)
 {
@@ -109,6 +117,9 @@ void MainWindow::connectActions()
     connect(m_ui.mnuCatchUp, &QAction::triggered, this,
             [this](bool checked) { DailySchedule::SetCatchUpEnabled(m_store, checked); });
 
+    // The installed decks are looked for only when the menu opens.
+    connect(m_ui.mnuDeck, &QMenu::aboutToShow, this, &MainWindow::fillDeckMenu);
+
     connect(m_ui.mnuOnline, &QAction::triggered, this, [this] { m_links.OpenHelpPage(); });
     connect(m_ui.mnuVisit, &QAction::triggered, this, [this] { m_links.OpenHomePage(); });
     connect(m_ui.mnuUpdate, &QAction::triggered, this, [this] { m_links.OpenDownloadPage(); });
@@ -151,6 +162,7 @@ void MainWindow::Load()
     }
 
     m_panel->FillLists();
+    loadDeck();
     const bool firstRun = m_cards.RunLoadCardStep();
     m_panel->LoadSettings();
     m_ui.mnuNotify->setChecked(CardNotice::NotifyEnabled(m_store));
@@ -254,7 +266,8 @@ void MainWindow::ShowHistory()
         m_platform.journal ? m_platform.journal->contents() : JournalText{QByteArray(), {}};
     if (m_history)
         m_history->close();
-    m_history = new HistoryWindow(ReadPastCards(journal.text.value_or(QByteArray())), journal.failure, this);
+    m_history = new HistoryWindow(ReadPastCards(journal.text.value_or(QByteArray())), journal.failure,
+                                  m_pictures, this);
     m_history->setAttribute(Qt::WA_DeleteOnClose);
     m_history->winId();
     if (m_platform.windowSystem)
@@ -272,6 +285,9 @@ void MainWindow::putCard(CardIndex index)
     // Screen readers name the picture after the card it shows.
     SetAccessibleName(m_ui.picCard, name);
     SetAccessibleName(m_ui.picCard2, name);
+    // The installed deck's own words for its picture, when it has them.
+    m_ui.picCard->setAccessibleDescription(m_pictures.description(index));
+    m_ui.picCard2->setAccessibleDescription(m_pictures.description(index));
     m_ui.lblCardName->setText(name);
     m_ui.lblCardName->adjustSize();
     m_ui.lblCardDesc->setText(QString::fromUtf8(CardDesc[index]));
@@ -281,9 +297,67 @@ void MainWindow::showPictures()
 {
     if (!m_cardIndex)
         return;
-    const QPixmap picture = CardImageList::Picture(*m_cardIndex + 1, devicePixelRatioF());
+    const QPixmap picture = m_pictures.picture(*m_cardIndex, m_ui.picCard->size(), devicePixelRatioF());
     m_ui.picCard->setPixmap(picture);
     m_ui.picCard2->setPixmap(picture);
+}
+
+void MainWindow::loadDeck()
+{
+    DeckChoice choice = LoadDeckChoice(m_store, m_platform.decks, QLocale().uiLanguages());
+    if (!choice.missing.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(choice.missing));
+    m_pictures.useDeck(std::move(choice.deck));
+}
+
+void MainWindow::fillDeckMenu()
+{
+    QMenu *menu = m_ui.mnuDeck;
+    menu->clear();
+    auto *group = new QActionGroup(menu);
+    const QString current = m_store.ReadSetting(Entry::Deck).trimmed();
+
+    auto addDeck = [&](const QString &caption, const QString &id, const std::optional<InstalledDeck> &deck) {
+        QAction *action = menu->addAction(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        action->setObjectName(id.isEmpty() ? QStringLiteral("mnuDeckBuiltIn")
+                                           : QStringLiteral("mnuDeckInstalled"));
+        action->setData(id);
+        action->setCheckable(true);
+        action->setChecked(id == current);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, id, deck] { chooseDeck(id, deck); });
+    };
+    addDeck(QStringLiteral(AUGURIX_TITLE), QString(), std::nullopt);
+    if (m_platform.decks) {
+        for (const InstalledDeck &deck : UsableDecks(*m_platform.decks, QLocale().uiLanguages()))
+            addDeck(deck.manifest.name, deck.manifest.id, deck);
+    }
+    // A stored deck that is gone is still the choice: nothing is ticked until it is back.
+    menu->addSeparator()->setObjectName(QStringLiteral("mnuDeckSep"));
+    QAction *open = menu->addAction(tr("Open Decks Folder"));
+    open->setObjectName(QStringLiteral("mnuDecksFolder"));
+    open->setEnabled(m_platform.decks != nullptr);
+    connect(open, &QAction::triggered, this, &MainWindow::openDecksFolder);
+}
+
+void MainWindow::chooseDeck(const QString &id, const std::optional<InstalledDeck> &deck)
+{
+    if (m_unloaded)
+        return;
+    StoreDeckChoice(m_store, id);
+    m_pictures.useDeck(deck);
+    // The card on show, in the new deck at once; nothing is drawn anew.
+    if (m_cardIndex)
+        putCard(*m_cardIndex);
+    if (m_history)
+        m_history->showPicture();
+}
+
+void MainWindow::openDecksFolder()
+{
+    const QString folder = m_platform.decks ? m_platform.decks->makeUserFolder() : QString();
+    if (!folder.isEmpty())
+        m_platform.browser.open(QUrl::fromLocalFile(folder));
 }
 
 void MainWindow::showEvent(QShowEvent *event)

@@ -6,6 +6,7 @@
 #include "core/cards/DailySchedule.h"
 #include "core/settings/StartupRegistration.h"
 #include "platform/widgets/TrayIcon.h"
+#include "widgets/controls/CardPictures.h"
 #include "widgets/window/MainWindowControls.h"
 
 #include <QMainWindow>
@@ -57,6 +58,9 @@ public:
     void RemoveTrayIcon();
     void RestoreFromTray();
 
+    // Where every card picture of the program comes from.
+    const CardPictures &pictures() const { return m_pictures; }
+
     // CardView
     void putCard(CardIndex index) override;
     void bringPanelToFront(Panel panel) override;
@@ -86,6 +90,10 @@ private:
     bool restoresMinimised() const;
     void centreOnScreen();
     void showPictures();
+    void loadDeck();
+    void fillDeckMenu();
+    void chooseDeck(const QString &id, const std::optional<InstalledDeck> &deck);
+    void openDecksFolder();
 
     Platform &m_platform;
     SettingsStore &m_store;
@@ -94,6 +102,7 @@ private:
     MainWindowControls m_ui;
     StartupRegistration m_startup;
     SettingsPanel *m_panel = nullptr;
+    CardPictures m_pictures;
     CardNotice m_notice;
     CardOfTheDay m_cards;
     DailySchedule m_schedule;

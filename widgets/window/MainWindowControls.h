@@ -46,6 +46,7 @@ struct MainWindowControls {
     QAction *mnuHistory = nullptr;
     QAction *mnuNotify = nullptr;
     QAction *mnuCatchUp = nullptr;
+    QMenu *mnuDeck = nullptr; // filled when it opens (MainWindow::fillDeckMenu)
     QAction *mnuOnline = nullptr;
     QAction *mnuVisit = nullptr;
     QAction *mnuUpdate = nullptr;

@@ -60,6 +60,8 @@ void BuildMenus(QMainWindow *window, MainWindowControls &ui)
     ui.mnuCatchUp = item(tools, "mnuCatchUp",
                          QCoreApplication::translate("augurix::MainWindow", "Catch &Up Missed Draws"));
     ui.mnuCatchUp->setCheckable(true);
+    ui.mnuDeck = tools->addMenu(QMenu::tr("&Deck"));
+    ui.mnuDeck->setObjectName(QStringLiteral("mnuDeck"));
 
     QMenu *help = menu(bar, "mnuHelp", QStringLiteral("&Help"));
     ui.mnuOnline = item(help, "mnuOnline", QStringLiteral("&Online Help"));
