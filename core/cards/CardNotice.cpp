@@ -26,7 +26,7 @@ DesktopNotice CardNotice::NoticeFor(CardIndex index)
     // keeps it crisp on a screen of any scale.
     QString picture = CardPicturePath(index);
     picture.replace(QStringLiteral(".jpg"), QStringLiteral("@2x.jpg"));
-    return {QString::fromUtf8(CardName[index]), FirstSentence(QString::fromUtf8(CardDesc[index])), picture};
+    return {CardNameText(index), FirstSentence(CardReadingText(index)), picture};
 }
 
 QString CardNotice::FirstSentence(const QString &text)

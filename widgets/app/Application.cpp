@@ -49,8 +49,7 @@ bool Application::start()
     runStep("single instance", [&] { anotherRuns = m_platform.instance.anotherIsRunning(); });
     if (anotherRuns) {
         // The running copy is left alone: not raised, not told anything.
-        m_platform.dialogs.message(QString::fromLatin1(kTitle),
-                                   QStringLiteral("Application is already running"),
+        m_platform.dialogs.message(QString::fromLatin1(kTitle), tr("Application is already running"),
                                    Dialogs::Icon::Information);
         UnloadAllForms();
         return false;

@@ -60,7 +60,8 @@ HistoryWindow::HistoryWindow(const PastCards &past, bool readable, QWidget *pare
       m_cards(past.cards)
 {
     setObjectName(QStringLiteral("frmHistory"));
-    setWindowTitle(QStringLiteral(AUGURIX_TITLE " - History"));
+    //: The window's title; %1 is the program's name.
+    setWindowTitle(tr("%1 - History").arg(QStringLiteral(AUGURIX_TITLE)));
     setWindowIcon(ProgramIcon());
     setFont(VerdanaFont(8.25));
     setAutoFillBackground(true);
@@ -69,17 +70,16 @@ HistoryWindow::HistoryWindow(const PastCards &past, bool readable, QWidget *pare
 
     QLabel *caption = text(this, "lblHistory", VerdanaFont(9, true), 180, 120, 2700, 240);
     caption->setTextFormat(Qt::AutoText);
-    caption->setText(QStringLiteral("&Past cards"));
+    caption->setText(tr("&Past cards"));
     m_list = place(new QListWidget(this), "lstHistory", 180, 420, 2700, 4425);
     m_list->setFont(VerdanaFont(8.25));
     m_list->setUniformItemSizes(true);
     caption->setBuddy(m_list);
     for (const PastCard &card : m_cards)
-        m_list->addItem(card.day.toString(Qt::ISODate) + QStringLiteral("  ") +
-                        QString::fromUtf8(CardName[card.index]));
+        m_list->addItem(card.day.toString(Qt::ISODate) + QStringLiteral("  ") + CardNameText(card.index));
 
-    auto *frame = place(new QGroupBox(QStringLiteral("Augurix of the Day"), this), "fraHistoryCard", 2970, 90,
-                        6400, 4250);
+    auto *frame =
+        place(new QGroupBox(tr("Augurix of the Day"), this), "fraHistoryCard", 2970, 90, 6400, 4250);
     frame->setFont(VerdanaFont(9, true));
     place(new RectShape(kRed, frame), "ShapeHistory", 435, 315, 2205, 3855);
     m_picture = place(new QLabel(frame), "picHistoryCard", 480, 365, 2130, 3750);
@@ -87,16 +87,16 @@ HistoryWindow::HistoryWindow(const PastCards &past, bool readable, QWidget *pare
     m_name = text(frame, "lblHistoryName", VerdanaFont(9, true), 2895, 285, 3285, 330);
     m_desc = text(frame, "lblHistoryDesc", VerdanaFont(8.25), 2895, 630, 3285, 3405);
 
-    auto *close = place(new QPushButton(QStringLiteral("&Close"), this), "cmdClose", 6375, 4515, 2995, 495);
+    auto *close = place(new QPushButton(tr("&Close"), this), "cmdClose", 6375, 4515, 2995, 495);
     close->setFont(VerdanaFont(9, true));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 
     connect(m_list, &QListWidget::currentRowChanged, this, &HistoryWindow::showPastCard);
     if (!readable)
-        m_name->setText(QStringLiteral("The journal of past cards could not be read."));
+        m_name->setText(tr("The journal of past cards could not be read."));
     else if (m_cards.isEmpty())
-        m_name->setText(QStringLiteral("No card has been recorded yet."));
+        m_name->setText(tr("No card has been recorded yet."));
     else
         m_list->setCurrentRow(0);
     m_list->setFocus();
@@ -107,8 +107,8 @@ void HistoryWindow::showPastCard(int row)
     if (row < 0 || row >= m_cards.size())
         return;
     m_shown = m_cards.at(row).index;
-    m_name->setText(QString::fromUtf8(CardName[*m_shown]));
-    m_desc->setText(QString::fromUtf8(CardDesc[*m_shown]));
+    m_name->setText(CardNameText(*m_shown));
+    m_desc->setText(CardReadingText(*m_shown));
     showPicture();
 }
 
