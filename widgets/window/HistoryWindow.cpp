@@ -93,12 +93,15 @@ HistoryWindow::HistoryWindow(const PastCards &past, bool readable, QWidget *pare
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 
     connect(m_list, &QListWidget::currentRowChanged, this, &HistoryWindow::showPastCard);
-    if (!readable)
-        m_name->setText(tr("The journal of past cards could not be read."));
-    else if (m_cards.isEmpty())
-        m_name->setText(tr("No card has been recorded yet."));
-    else
+    if (!readable || m_cards.isEmpty()) {
+        m_name->setText(readable ? tr("No card has been recorded yet.")
+                                 : tr("The journal of past cards could not be read."));
+        // No reading below it: the sentence may take the lines it needs (a name's one line
+        // would cut it).
+        m_name->resize(m_name->width(), qMax(m_name->height(), m_name->heightForWidth(m_name->width())));
+    } else {
         m_list->setCurrentRow(0);
+    }
     m_list->setFocus();
 }
 
