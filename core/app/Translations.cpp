@@ -23,6 +23,13 @@ QString LanguageOf(const QString &tag)
     return tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
 }
 
+// The C and POSIX locales (and none at all) speak the program's own English.
+bool IsPlainLocale(const QString &messagesLocale)
+{
+    const QString messages = LanguageOf(messagesLocale);
+    return messages.isEmpty() || messages == QLatin1String("c") || messages == QLatin1String("posix");
+}
+
 } // namespace
 
 QStringList Translations::Spoken()
@@ -45,8 +52,7 @@ QStringList Translations::Spoken()
 QString Translations::Choose(const QString &messagesLocale, const QStringList &uiLanguages,
                              const QStringList &spoken)
 {
-    const QString messages = LanguageOf(messagesLocale);
-    if (messages.isEmpty() || messages == QLatin1String("c") || messages == QLatin1String("posix"))
+    if (IsPlainLocale(messagesLocale))
         return {};
     for (const QString &tag : uiLanguages) {
         const QString language = LanguageOf(tag);
@@ -61,6 +67,9 @@ QString Translations::Choose(const QString &messagesLocale, const QStringList &u
 QString Translations::ChooseForSystem()
 {
     const QLocale system = QLocale::system();
+    // Opening the catalogues is spared where no language could be chosen anyway.
+    if (IsPlainLocale(system.name()))
+        return {};
     return Choose(system.name(), system.uiLanguages(), Spoken());
 }
 
