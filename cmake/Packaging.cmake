@@ -52,5 +52,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # at run time is listed here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, fonts-dejavu-core")
+# Qt's own texts (the message boxes' "Yes", "No", "OK") in the user's language; without
+# them those buttons stay English while the program speaks German, French or Spanish.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 include(CPack)
