@@ -3,6 +3,8 @@
 #include "core/app/AppInfo.h"
 #include "core/settings/SettingsStore.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace augurix {
@@ -85,27 +87,35 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
             if (argument != kHistoryOption || countFollows) {
                 historyCount = HistoryCount(count);
                 if (!historyCount)
-                    return UsageError(
-                        programName,
-                        QStringLiteral("'%1' is not a number of cards for --history").arg(count));
+                    return UsageError(programName,
+                                      QCoreApplication::translate(
+                                          "CommandLine", "'%1' is not a number of cards for --history")
+                                          .arg(count));
             }
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             const QString name = QtOptionName(argument);
             if (kQtFlags.contains(name))
                 continue;
             if (!kQtOptionsWithValue.contains(name))
-                return UsageError(programName, QStringLiteral("unknown option '%1'").arg(argument));
+                return UsageError(
+                    programName,
+                    QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(argument));
             if (name == QStringLiteral("platform"))
                 platformGiven = true;
             if (argument.contains(QLatin1Char('=')))
                 continue;
             if (i + 1 == arguments.size())
-                return UsageError(programName, QStringLiteral("option '%1' needs a value").arg(argument));
+                return UsageError(
+                    programName,
+                    QCoreApplication::translate("CommandLine", "option '%1' needs a value").arg(argument));
             ++i;
         } else if (argument.startsWith(QLatin1Char('/'))) {
-            return UsageError(programName, QStringLiteral("unknown option '%1'").arg(argument));
+            return UsageError(
+                programName, QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(argument));
         } else {
-            return UsageError(programName, QStringLiteral("unexpected argument '%1'").arg(argument));
+            return UsageError(
+                programName,
+                QCoreApplication::translate("CommandLine", "unexpected argument '%1'").arg(argument));
         }
     }
 
@@ -118,8 +128,8 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
         result.action = CommandLine::Action::Version;
         result.text = VersionText();
     } else if (int(today) + int(history) + int(decks) > 1) {
-        return UsageError(programName,
-                          QStringLiteral("--today, --history and --decks cannot be used together"));
+        return UsageError(programName, QCoreApplication::translate(
+                                           "CommandLine", "--today, --history and --decks cannot be used together"));
     } else if (today) {
         result.action = CommandLine::Action::Today;
     } else if (history) {
@@ -133,14 +143,18 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
 
 QString UsageText(const QString &programName)
 {
-    return QStringLiteral("Usage: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]\n"
-                          "Try '%1 --help' for more information.\n")
+    return QCoreApplication::translate("CommandLine",
+                                       "Usage: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]\n"
+                                       "Try '%1 --help' for more information.\n")
         .arg(programName);
 }
 
 QString HelpText(const QString &programName)
 {
-    return QStringLiteral(
+    //: The output of --help, for a terminal: keep the lines under 80 columns and the options,
+    //: "/STARTUP" and "YYYY-MM-DD" as they are; %1 is the program's file name.
+    return QCoreApplication::translate(
+               "CommandLine",
                "Usage: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]\n"
                "Shows a tarot card of the day: once a day, at the time you choose, a new card\n"
                "with its reading.\n"
@@ -182,28 +196,40 @@ std::optional<QString> MissingDisplayMessage(const CommandLine &commandLine, con
         if (!env(hint).isEmpty())
             return std::nullopt;
     }
-    return QStringLiteral(AUGURIX_TITLE
-                          " needs a graphical display and found none (neither DISPLAY nor "
-                          "WAYLAND_DISPLAY is set); --today prints the card of the day without one.\n");
+    return QCoreApplication::translate("CommandLine",
+                                       "%1 needs a graphical display and found none (neither DISPLAY nor "
+                                       "WAYLAND_DISPLAY is set); --today prints the card of the day "
+                                       "without one.")
+               .arg(QStringLiteral(AUGURIX_TITLE)) +
+           QLatin1Char('\n');
 }
 
 QString UnreachableDisplayMessage(const EnvironmentLookup &env)
 {
     // QT_QPA_PLATFORM may carry options after a colon: "wayland:...".
     const QString platform = env("QT_QPA_PLATFORM").section(QLatin1Char(':'), 0, 0);
-    QString where = QStringLiteral("the display");
-    if (platform.isEmpty() || platform == QStringLiteral("xcb")) {
-        if (!env("DISPLAY").isEmpty())
-            where += QStringLiteral(" \"%1\"").arg(env("DISPLAY"));
-    } else if (platform.startsWith(QStringLiteral("wayland"))) {
-        if (!env("WAYLAND_DISPLAY").isEmpty())
-            where += QStringLiteral(" \"%1\"").arg(env("WAYLAND_DISPLAY"));
-    } else {
-        where = QStringLiteral("the display platform \"%1\"").arg(platform);
-    }
-    return QStringLiteral(AUGURIX_TITLE " could not open a window on %1; --today prints the card of the day "
-                                        "without one.\n")
-        .arg(where);
+    QString display;
+    if (platform.isEmpty() || platform == QStringLiteral("xcb"))
+        display = env("DISPLAY");
+    else if (platform.startsWith(QStringLiteral("wayland")))
+        display = env("WAYLAND_DISPLAY");
+    else
+        return QCoreApplication::translate("CommandLine",
+                                           "%1 could not open a window on the display platform \"%2\"; "
+                                           "--today prints the card of the day without one.")
+                   .arg(QStringLiteral(AUGURIX_TITLE), platform) +
+               QLatin1Char('\n');
+    if (display.isEmpty())
+        return QCoreApplication::translate("CommandLine",
+                                           "%1 could not open a window on the display; --today prints the "
+                                           "card of the day without one.")
+                   .arg(QStringLiteral(AUGURIX_TITLE)) +
+               QLatin1Char('\n');
+    return QCoreApplication::translate("CommandLine",
+                                       "%1 could not open a window on the display \"%2\"; --today prints "
+                                       "the card of the day without one.")
+               .arg(QStringLiteral(AUGURIX_TITLE), display) +
+           QLatin1Char('\n');
 }
 
 } // namespace augurix

@@ -4,6 +4,7 @@
 #include "cli/DecksCommand.h"
 #include "cli/PastCardsCommand.h"
 #include "cli/TodayCard.h"
+#include "core/app/Translations.h"
 #include "platform/linux/FileCardJournal.h"
 #include "platform/linux/ReadOnlySettingsFile.h"
 #include "platform/linux/XdgDeckLibrary.h"
@@ -23,11 +24,10 @@ void Print(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
-int PrintToday(int argc, char **argv)
+// The settings file and the journal are named the way the windowed program names them,
+// after the executable.
+int PrintToday()
 {
-    // A core application only, so that no display is needed; it names the settings file
-    // the way the windowed program does, after the executable.
-    QCoreApplication core(argc, argv);
     const QString appName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     const ReadOnlySettingsFile settings(appName);
     const CommandOutput output = TodayCard(settings, settings.readable());
@@ -36,9 +36,8 @@ int PrintToday(int argc, char **argv)
     return output.exitStatus;
 }
 
-int PrintPastCards(int argc, char **argv, std::optional<int> count)
+int PrintPastCards(std::optional<int> count)
 {
-    QCoreApplication core(argc, argv);
     const QString appName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     const FileCardJournal journal(appName);
     const CommandOutput output = PastCardsCommand(journal, count);
@@ -47,9 +46,8 @@ int PrintPastCards(int argc, char **argv, std::optional<int> count)
     return output.exitStatus;
 }
 
-int PrintDecks(int argc, char **argv)
+int PrintDecks()
 {
-    QCoreApplication core(argc, argv);
     const XdgDeckLibrary library;
     const CommandOutput output = DecksCommand(library);
     Print(stdout, output.out);
@@ -57,17 +55,35 @@ int PrintDecks(int argc, char **argv)
     return output.exitStatus;
 }
 
-} // namespace
-
-std::optional<int> RunEarlyCommands(int argc, char **argv)
+CommandLine ReadCommandLine(int argc, char **argv)
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const QString programName = QFileInfo(QString::fromLocal8Bit(argc > 0 ? argv[0] : "")).fileName();
-    const CommandLine line =
-        ParseCommandLine(arguments, programName.isEmpty() ? QStringLiteral("KVFreeAugurix") : programName);
+    return ParseCommandLine(arguments, programName.isEmpty() ? QStringLiteral("KVFreeAugurix") : programName);
+}
 
+std::optional<QString> NoDisplay(const CommandLine &line)
+{
+    return MissingDisplayMessage(line, [](const char *name) { return qEnvironmentVariable(name); });
+}
+
+} // namespace
+
+std::optional<int> RunEarlyCommands(int argc, char **argv)
+{
+    // A start that opens a window goes on at once: the window module loads the translations
+    // with Qt's GUI.
+    if (const CommandLine line = ReadCommandLine(argc, argv);
+        line.action == CommandLine::Action::Run && !NoDisplay(line))
+        return std::nullopt;
+
+    // Everything else prints text for a person, in their language: a core application only,
+    // so that no display is needed, and the line read again with the translations in place.
+    QCoreApplication core(argc, argv);
+    const Translations translations;
+    const CommandLine line = ReadCommandLine(argc, argv);
     switch (line.action) {
     case CommandLine::Action::Help:
     case CommandLine::Action::Version:
@@ -77,18 +93,16 @@ std::optional<int> RunEarlyCommands(int argc, char **argv)
         Print(stderr, line.text);
         return line.exitStatus;
     case CommandLine::Action::Today:
-        return PrintToday(argc, argv);
+        return PrintToday();
     case CommandLine::Action::History:
-        return PrintPastCards(argc, argv, line.historyCount);
+        return PrintPastCards(line.historyCount);
     case CommandLine::Action::Decks:
-        return PrintDecks(argc, argv);
+        return PrintDecks();
     case CommandLine::Action::Run:
         break;
     }
 
-    const auto noDisplay =
-        MissingDisplayMessage(line, [](const char *name) { return qEnvironmentVariable(name); });
-    if (noDisplay) {
+    if (const auto noDisplay = NoDisplay(line)) {
         Print(stderr, *noDisplay);
         return 1;
     }

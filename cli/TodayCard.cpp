@@ -4,6 +4,7 @@
 #include "core/settings/Entries.h"
 #include "platform/SettingsBackend.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace augurix {
@@ -32,30 +33,36 @@ CommandOutput TodayCard(const SettingsBackend &settings, bool storeReadable)
 
     if (stored.isEmpty()) {
         output.exitStatus = 1;
-        output.err =
-            storeReadable
-                ? QStringLiteral("No card has been drawn yet; start KV Free Augurix to draw the first "
-                                 "one.\n")
-                : QStringLiteral("The settings file %1 could not be read, so the current card is "
-                                 "unknown.\n")
-                      .arg(place);
+        output.err = storeReadable
+                         ? QCoreApplication::translate("TodayCard",
+                                                       "No card has been drawn yet; start KV Free Augurix to "
+                                                       "draw the first one.") +
+                               QLatin1Char('\n')
+                         : QCoreApplication::translate(
+                               "TodayCard", "The settings file %1 could not be read, so the current "
+                                            "card is unknown.")
+                                   .arg(place) +
+                               QLatin1Char('\n');
         return output;
     }
 
     const auto index = ParseCardIndex(stored);
     if (!index) {
         output.exitStatus = 1;
-        output.err =
-            QStringLiteral("The stored card \"%1\" in %2 is damaged; the next start of KV Free Augurix "
-                           "draws a new card.\n")
-                .arg(Printable(stored), place);
+        output.err = QCoreApplication::translate("TodayCard",
+                                                 "The stored card \"%1\" in %2 is damaged; the next start of "
+                                                 "KV Free Augurix draws a new card.")
+                         .arg(Printable(stored), place) +
+                     QLatin1Char('\n');
         return output;
     }
 
-    output.out = QString::fromUtf8(CardName[*index]) + QLatin1Char('\n') +
-                 QString::fromUtf8(CardDesc[*index]) + QLatin1Char('\n');
+    output.out = CardNameText(*index) + QLatin1Char('\n') + CardReadingText(*index) + QLatin1Char('\n');
     if (!storeReadable)
-        output.err = QStringLiteral("Note: the settings file %1 could not be read in full.\n").arg(place);
+        output.err =
+            QCoreApplication::translate("TodayCard", "Note: the settings file %1 could not be read in full.")
+                .arg(place) +
+            QLatin1Char('\n');
     return output;
 }
 

@@ -1,6 +1,10 @@
 #include "cli/WindowModule.h"
 
 #include "core/app/AppInfo.h"
+#include "core/app/Translations.h"
+
+#include <QCoreApplication>
+
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -36,6 +40,15 @@ std::vector<fs::path> ModulePlaces(const char *argv0)
             fs::path(AUGURIX_WINDOW_MODULE_INSTALL_DIR) / AUGURIX_WINDOW_MODULE_NAME};
 }
 
+// Says why there is no window, in the user's language.
+int Fail(int &argc, char **argv, const QString &text)
+{
+    QCoreApplication core(argc, argv);
+    const Translations translations;
+    std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    return 1;
+}
+
 } // namespace
 
 int RunWindowModule(int &argc, char **argv)
@@ -51,9 +64,10 @@ int RunWindowModule(int &argc, char **argv)
         void *entry = module ? dlsym(module, WindowModuleEntry) : nullptr;
         if (!entry) {
             const char *reason = dlerror();
-            std::fprintf(stderr, AUGURIX_TITLE " cannot open its windows: %s\n",
-                         reason ? reason : place.c_str());
-            return 1;
+            return Fail(argc, argv,
+                        QCoreApplication::translate("WindowModule", "%1 cannot open its windows: %2")
+                            .arg(QStringLiteral(AUGURIX_TITLE),
+                                 QString::fromLocal8Bit(reason ? reason : place.c_str())));
         }
         return reinterpret_cast<RunWindowsFunction *>(entry)(&argc, argv);
     }
@@ -64,11 +78,11 @@ int RunWindowModule(int &argc, char **argv)
     std::string searched;
     for (const std::string &folder : folders)
         searched += (searched.empty() ? "" : ", ") + folder;
-    std::fprintf(stderr,
-                 AUGURIX_TITLE " cannot open its windows: its module %s was found in none of %s; "
-                               "reinstall the program.\n",
-                 AUGURIX_WINDOW_MODULE_NAME, searched.c_str());
-    return 1;
+    return Fail(argc, argv,
+                QCoreApplication::translate("WindowModule", "%1 cannot open its windows: its module %2 was "
+                                                            "found in none of %3; reinstall the program.")
+                    .arg(QStringLiteral(AUGURIX_TITLE), QStringLiteral(AUGURIX_WINDOW_MODULE_NAME),
+                         QString::fromLocal8Bit(searched.c_str())));
 }
 
 } // namespace augurix

@@ -59,7 +59,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, fonts-dejavu-core")
 # Installed decks may hold WebP pictures or SVG (scalable/) ones: Qt reads them through
-# these image plugins. Without them such cards show the built-in pictures.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins, libqt6svg6")
+# these image plugins. Without them such cards show the built-in pictures. Qt's own texts
+# (the message boxes' "Yes", "No", "OK") in the user's language come with
+# qt6-translations-l10n; without it those buttons stay English while the program speaks
+# German, French or Spanish.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins, libqt6svg6, qt6-translations-l10n")
 
 include(CPack)

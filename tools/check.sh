@@ -12,7 +12,15 @@ jobs=$(nproc)
 # "clang-format off/on". To mend: git ls-files '*.cpp' '*.h' | xargs clang-format -i
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
+# The catalogues must be complete (no unfinished or obsolete entry) once the translators
+# have finished and translations/COMPLETE exists; until then the check stays off.
+check_translations=OFF
+if [ -e translations/COMPLETE ]; then
+  check_translations=ON
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+  -DAUGURIX_CHECK_TRANSLATIONS=$check_translations
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j1
 

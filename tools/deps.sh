@@ -8,6 +8,9 @@ packages=(
   build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
   # build: the window manager hints Qt cannot express (platform/linux-widgets/QtWindowSystem)
   libxcb1-dev
+  # translations: lupdate and lrelease with their CMake package (qt_add_translations), and
+  # Qt's own catalogues (qtbase_de.qm, ...) so its standard buttons follow the language
+  qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools qt6-translations-l10n
   # the formatting check
   clang-format
   # run: fonts, opening web pages, the Qt platform plugins

@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace augurix {
@@ -55,11 +56,12 @@ void UpdateReminder::CheckUpdateReminder()
     m_askedThisRun = true;
     m_questionOpenedAt = m_clock.now();
 
-    const bool yes =
-        m_dialogs.askYesNo(QStringLiteral(AUGURIX_TITLE),
-                           QStringLiteral("There maybe an update to this software available") + QChar(u'\r') +
-                               QStringLiteral("Do you want to check for an update?"),
-                           Dialogs::Icon::Information);
+    const bool yes = m_dialogs.askYesNo(
+        QStringLiteral(AUGURIX_TITLE),
+        QCoreApplication::translate("UpdateReminder", "There maybe an update to this software available") +
+            QChar(u'\r') +
+            QCoreApplication::translate("UpdateReminder", "Do you want to check for an update?"),
+        Dialogs::Icon::Information);
     if (!writeToday())
         return;
     if (yes)

@@ -22,8 +22,7 @@ void CardNotice::SetNotifyEnabled(SettingsStore &store, bool enabled)
 
 DesktopNotice CardNotice::NoticeFor(CardIndex index, const PictureSource &picture)
 {
-    return {QString::fromUtf8(CardName[index]), FirstSentence(QString::fromUtf8(CardDesc[index])),
-            picture ? picture(index) : QByteArray()};
+    return {CardNameText(index), FirstSentence(CardReadingText(index)), picture ? picture(index) : QByteArray()};
 }
 
 QString CardNotice::FirstSentence(const QString &text)

@@ -1,5 +1,7 @@
 #include "core/cards/Catalogue.h"
 
+#include <QCoreApplication>
+
 namespace augurix {
 
 namespace {
@@ -88,6 +90,16 @@ QString RankWord(Rank rank)
                                                        "Seven", "Eight",  "Nine", "Ten",  "Ace",
                                                        "King",  "Knight", "Page", "Queen"};
     return QString::fromLatin1(words[static_cast<int>(rank)]);
+}
+
+QString CardNameText(int index)
+{
+    return IsCardIndex(index) ? QCoreApplication::translate("CardName", CardName[index]) : QString();
+}
+
+QString CardReadingText(int index)
+{
+    return IsCardIndex(index) ? QCoreApplication::translate("CardDesc", CardDesc[index]) : QString();
 }
 
 std::optional<CardIndex> ParseCardIndex(const QString &text)

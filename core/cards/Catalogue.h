@@ -12,10 +12,17 @@ using CardIndex = qint16;
 inline constexpr int kCardCount = 78;
 inline constexpr int kMajorCount = 22;
 
-// Names in catalogue order (which is not the deck's traditional order).
+// Names in catalogue order (which is not the deck's traditional order), in English: the
+// source texts of the translations (context "CardName"). What is shown goes through
+// CardNameText.
 extern const std::array<const char *, kCardCount> CardName;
-// One reading per card, in the same order.
+// One reading per card, in the same order (context "CardDesc"); shown through CardReadingText.
 extern const std::array<const char *, kCardCount> CardDesc;
+
+// A card's name and reading in the user's language (English when no translation is
+// installed). Never for anything written to a file: files keep the card's index.
+QString CardNameText(int index);
+QString CardReadingText(int index);
 
 enum class Suit { Cups, Pentacles, Swords, Wands };
 enum class Rank { Two, Three, Four, Five, Six, Seven, Eight, Nine, Ten, Ace, King, Knight, Page, Queen };

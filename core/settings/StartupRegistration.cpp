@@ -4,6 +4,7 @@
 #include "platform/AutostartEntry.h"
 #include "platform/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace augurix {
@@ -17,19 +18,18 @@ void StartupRegistration::RegisterStartup(const QString &appName, const QString 
     }
     const AutostartEntry::Result result =
         m_entry.write(appName, programPath, QString::fromLatin1(kStartupArgument));
-    QString what;
+    QString text;
     switch (result.failure) {
     case AutostartEntry::Failure::None:
         return;
     case AutostartEntry::Failure::Opening:
-        what = QStringLiteral(" opening key");
+        text = QCoreApplication::translate("StartupRegistration", "Error %1 opening key");
         break;
     case AutostartEntry::Failure::Setting:
-        what = QStringLiteral(" setting key");
+        text = QCoreApplication::translate("StartupRegistration", "Error %1 setting key");
         break;
     }
-    m_dialogs.message(QStringLiteral(AUGURIX_TITLE),
-                      QStringLiteral("Error ") + QString::number(result.code) + what + QStringLiteral("\r\n"),
+    m_dialogs.message(QStringLiteral(AUGURIX_TITLE), text.arg(result.code) + QStringLiteral("\r\n"),
                       Dialogs::Icon::None);
 }
 

@@ -96,9 +96,11 @@ void DbusDesktopNotifier::notify(const DesktopNotice &notice)
     if (!picture.isNull())
         hints.insert(QStringLiteral("image-data"), QVariant::fromValue(ImageData{picture}));
 
+    //: The button of the card's desktop notification that brings the window up.
+    const QString show = tr("Show");
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     call << QStringLiteral(AUGURIX_TITLE) << 0u << QGuiApplication::desktopFileName() << notice.summary
-         << notice.body << QStringList{kDefaultAction, QStringLiteral("Show")} << hints << -1;
+         << notice.body << QStringList{kDefaultAction, show} << hints << -1;
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *answered) {
         const QDBusPendingReply<uint> reply = *answered;

@@ -50,8 +50,7 @@ bool Application::start()
     bool anotherRuns = false;
     runStep("single instance", [&] { anotherRuns = m_platform.instance.anotherIsRunning(); });
     if (anotherRuns) {
-        m_platform.dialogs.message(QString::fromLatin1(kTitle),
-                                   QStringLiteral("Application is already running"),
+        m_platform.dialogs.message(QString::fromLatin1(kTitle), tr("Application is already running"),
                                    Dialogs::Icon::Information);
         // Then the running copy shows its window, which is what the user started us for.
         if (m_platform.runningCopy)

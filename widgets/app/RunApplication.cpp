@@ -2,6 +2,7 @@
 
 #include "core/app/AppInfo.h"
 #include "core/app/BuildOptions.h"
+#include "core/app/Translations.h"
 #include "platform/Platform.h"
 #include "platform/linux-widgets/DbusDesktopNotifier.h"
 #include "platform/linux-widgets/LocalSocketRunningCopy.h"
@@ -70,6 +71,8 @@ int RunApplication(int &argc, char **argv)
     WindowSystemGuard windowSystemGuard;
     QApplication qtApp(argc, argv);
     windowSystemGuard.release();
+    // Before the first window: every text is read in the user's language from the start.
+    const Translations translations;
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(AUGURIX_APP_ID));
     // Only UnloadAllForms ends the program; a main window hidden in the tray keeps it running.

@@ -71,21 +71,22 @@ QString SupportText(int n, const QString &site)
 {
     switch (n) {
     case 0:
-        return QStringLiteral(
+        return SupportScreen::tr(
                    "Programs like this one can only be made and kept up with your support. The best "
                    "support is to visit %1 often and join its forum discussions.")
             .arg(site);
     case 1:
-        return QStringLiteral("Please visit %1 regularly and take part in its discussions and activities. "
-                              "Without your visits these programs cannot be kept up.")
+        return SupportScreen::tr("Please visit %1 regularly and take part in its discussions and activities. "
+                                 "Without your visits these programs cannot be kept up.")
             .arg(site);
     case 2:
-        return QStringLiteral("%1 is a free online forum on every esoteric subject. To help develop and "
-                              "maintain this software, please visit it regularly.")
+        return SupportScreen::tr("%1 is a free online forum on every esoteric subject. To help develop and "
+                                 "maintain this software, please visit it regularly.")
             .arg(site);
     default:
-        return QStringLiteral("%1 needs your help: visit it regularly and join its discussions, and you help "
-                              "us keep up and develop more programs like this one.")
+        return SupportScreen::tr(
+                   "%1 needs your help: visit it regularly and join its discussions, and you help "
+                   "us keep up and develop more programs like this one.")
             .arg(site);
     }
 }
@@ -120,7 +121,7 @@ SupportScreen::SupportScreen(Links &links, RandomSource &random, Clock &clock, Q
     m_text->setTextFormat(Qt::PlainText);
     m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_check = new QPushButton(QStringLiteral("Click here to visit %1 now").arg(site), this);
+    m_check = new QPushButton(tr("Click here to visit %1 now").arg(site), this);
     m_check->setObjectName(QStringLiteral("Check1"));
     m_check->setCheckable(true);
     m_check->setGeometry(TwipsRect(30, 2910, 7185, 555));
@@ -131,7 +132,7 @@ SupportScreen::SupportScreen(Links &links, RandomSource &random, Clock &clock, Q
     SetFixedColours(m_check, QColor(240, 240, 240), QColor(0, 0, 192), DisabledTextOnWhite());
     connect(m_check, &QPushButton::toggled, this, &SupportScreen::onCheckToggled);
 
-    m_close = new QPushButton(QStringLiteral("E&xit"), this);
+    m_close = new QPushButton(tr("E&xit"), this);
     m_close->setObjectName(QStringLiteral("cmdClose"));
     m_close->setGeometry(TwipsRect(5940, 3510, 1245, 375));
     connect(m_close, &QPushButton::clicked, this, [] { UnloadAllForms(); });

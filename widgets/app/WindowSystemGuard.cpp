@@ -1,6 +1,7 @@
 #include "widgets/app/WindowSystemGuard.h"
 
 #include "cli/CommandLine.h"
+#include "core/app/Translations.h"
 
 #include <QByteArray>
 #include <QList>
@@ -29,6 +30,9 @@ QList<HeldMessage> s_held;
 void GuardHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
+        // QApplication's construction failed half-way: its core part is there, enough to read
+        // the message in the user's language.
+        const Translations translations;
         const QString message =
             UnreachableDisplayMessage([](const char *name) { return qEnvironmentVariable(name); });
         std::fputs(message.toLocal8Bit().constData(), stderr);

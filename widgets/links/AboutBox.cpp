@@ -48,7 +48,7 @@ LinkLabel *addLink(QWidget *parent, const char *name, const QString &text, const
 
 QString AboutBox::Description()
 {
-    return QStringLiteral(
+    return tr(
         "Tarot cards are one of the ancient and most traditional forms of divination; their origin goes "
         "back to ancient Egypt. KV Free Augurix predicts your fortune for a particular day. It is simple, "
         "with an easy interface, and takes only two to five minutes: you enter the time details and the "
@@ -57,7 +57,7 @@ QString AboutBox::Description()
 
 QString AboutBox::HomePageText()
 {
-    return QStringLiteral("Click here to visit %1").arg(Links::HomeAddress().host());
+    return tr("Click here to visit %1").arg(Links::HomeAddress().host());
 }
 
 AboutBox::AboutBox(Links &links, QWidget *parent)
@@ -86,18 +86,16 @@ AboutBox::AboutBox(Links &links, QWidget *parent)
              VerdanaFont(14.25, true));
     addLabel(this, "Label1", Description(), TwipsRect(210, 750, 5745, 1575), VerdanaFont(8.25))
         ->setWordWrap(true);
-    addLabel(
-        this, "Label3",
-        QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your site. "
-                       "Put your site's name &  link here."),
-        TwipsRect(210, 2760, 5745, 435), VerdanaFont(8.25))
+    addLabel(this, "Label3",
+             tr("Co-brand this software for your site.  Increase loyalty and traffic to your site. "
+                "Put your site's name &  link here."),
+             TwipsRect(210, 2760, 5745, 435), VerdanaFont(8.25))
         ->setWordWrap(true);
 
     LinkLabel *home = addLink(this, "lblHomePage", HomePageText(), TwipsRect(1320, 2325, 4650, 195));
     connect(home, &LinkLabel::activated, this, [&links] { links.OpenHomePage(); });
-    LinkLabel *coBrand =
-        addLink(this, "lblCoBrand", QStringLiteral("Click Here for more info on Co-branding"),
-                TwipsRect(2040, 3195, 3900, 195));
+    LinkLabel *coBrand = addLink(this, "lblCoBrand", tr("Click Here for more info on Co-branding"),
+                                 TwipsRect(2040, 3195, 3900, 195));
     connect(coBrand, &LinkLabel::activated, this, [&links] { links.OpenCoBrandingPage(); });
 
     auto *rule = new QFrame(this);
@@ -108,7 +106,7 @@ AboutBox::AboutBox(Links &links, QWidget *parent)
     rulePalette.setColor(QPalette::Window, kRed);
     rule->setPalette(rulePalette);
 
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto *ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setGeometry(TwipsRect(4680, 3600, 1260, 345));
     ok->setFont(VerdanaFont(8.25, true));

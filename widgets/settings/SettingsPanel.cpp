@@ -138,7 +138,7 @@ bool SettingsPanel::CheckDate()
 {
     if (IsDateAcceptable(m_ui.cboDate->currentIndex(), m_ui.cboMonth->currentIndex()))
         return true;
-    m_dialogs.message(QStringLiteral(AUGURIX_TITLE), QStringLiteral("Please Enter Correct Date !"),
+    m_dialogs.message(QStringLiteral(AUGURIX_TITLE), tr("Please Enter Correct Date !"),
                       Dialogs::Icon::Information);
     return false;
 }

@@ -66,7 +66,8 @@ HistoryWindow::HistoryWindow(const PastCards &past, const QString &failure, cons
       m_cards(past.cards), m_pictures(pictures)
 {
     setObjectName(QStringLiteral("frmHistory"));
-    setWindowTitle(QStringLiteral(AUGURIX_TITLE " - History"));
+    //: The window's title; %1 is the program's name.
+    setWindowTitle(tr("%1 - History").arg(QStringLiteral(AUGURIX_TITLE)));
     setWindowIcon(ProgramIcon());
     setFont(VerdanaFont(8.25));
     setAutoFillBackground(true);
@@ -78,7 +79,7 @@ HistoryWindow::HistoryWindow(const PastCards &past, const QString &failure, cons
 
     QLabel *caption = text(this, "lblHistory", VerdanaFont(9, true), 180, 120, 2700, 240);
     caption->setTextFormat(Qt::AutoText);
-    caption->setText(QStringLiteral("&Past cards"));
+    caption->setText(tr("&Past cards"));
     m_list = place(new QListWidget(this), "lstHistory", 180, 420, 2700, 4425);
     // The list's border is an outline laid over it, as around the card's picture. The
     // style strokes a one-pixel line along the list's own edge, and at fractional scales
@@ -96,12 +97,11 @@ HistoryWindow::HistoryWindow(const PastCards &past, const QString &failure, cons
     SetAccessibleName(m_list, tr("Past cards"));
     outline->raise();
     for (const PastCard &card : m_cards)
-        m_list->addItem(card.day.toString(Qt::ISODate) + QStringLiteral("  ") +
-                        QString::fromUtf8(CardName[card.index]));
+        m_list->addItem(card.day.toString(Qt::ISODate) + QStringLiteral("  ") + CardNameText(card.index));
 
     // Drawn as the card panel's frame is: the style's own group box would put its caption
     // on the style's colours, not the window's.
-    const QString frameCaption = QStringLiteral("Augurix of the Day");
+    const QString frameCaption = tr("Augurix of the Day");
     auto *frame = place(new FrameBox(frameCaption, this), "fraHistoryCard", 2970, 90, 6400, 4250);
     frame->setAccessibleName(frameCaption);
     frame->setFont(VerdanaFont(9, true));
@@ -113,7 +113,7 @@ HistoryWindow::HistoryWindow(const PastCards &past, const QString &failure, cons
     MakeTextSelectable(m_name);
     MakeTextSelectable(m_desc);
 
-    auto *close = place(new QPushButton(QStringLiteral("&Close"), this), "cmdClose", 6375, 4515, 2995, 495);
+    auto *close = place(new QPushButton(tr("&Close"), this), "cmdClose", 6375, 4515, 2995, 495);
     close->setFont(VerdanaFont(9, true));
     SetFixedColours(close, kWhite, Qt::black, DisabledTextOnWhite());
     close->setAutoDefault(false);
@@ -129,6 +129,9 @@ HistoryWindow::HistoryWindow(const PastCards &past, const QString &failure, cons
         m_desc->setText(tr("None of its lines reads as a day and a card."));
     } else if (m_cards.isEmpty()) {
         m_name->setText(tr("No card has been recorded yet."));
+        // No reading below it: the sentence may take the lines it needs (a name's one line
+        // would cut it).
+        m_name->resize(m_name->width(), qMax(m_name->height(), m_name->heightForWidth(m_name->width())));
     } else {
         m_list->setCurrentRow(0);
     }
@@ -140,11 +143,11 @@ void HistoryWindow::showPastCard(int row)
     if (row < 0 || row >= m_cards.size())
         return;
     m_shown = m_cards.at(row).index;
-    const QString name = QString::fromUtf8(CardName[*m_shown]);
+    const QString name = CardNameText(*m_shown);
     // Screen readers name the picture after the card it shows, as on the card panel.
     SetAccessibleName(m_picture, name);
     m_name->setText(name);
-    m_desc->setText(QString::fromUtf8(CardDesc[*m_shown]));
+    m_desc->setText(CardReadingText(*m_shown));
     showPicture();
 }
 

@@ -58,8 +58,7 @@ MainWindow::MainWindow(Platform &platform, SettingsStore &store, Links &links, U
     // The client area keeps its size; the window is that plus the menu bar, and no more.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_ui.Label61->setText(
-        QStringLiteral("Join our tarot forum! Visit %1 now.").arg(Links::HomeAddress().host()));
+    m_ui.Label61->setText(tr("Join our tarot forum! Visit %1 now.").arg(Links::HomeAddress().host()));
 
     m_panel = new SettingsPanel(m_ui.settings, store, m_startup, platform.dialogs, platform.appName,
                                 platform.programPath, this);
@@ -235,9 +234,8 @@ void MainWindow::Unload()
 
 void MainWindow::ExitQuestion()
 {
-    const bool yes = m_platform.dialogs.askYesNo(QStringLiteral(AUGURIX_TITLE),
-                                                 QStringLiteral("Are You Sure To Quit Augurix ?"),
-                                                 Dialogs::Icon::Exclamation);
+    const bool yes = m_platform.dialogs.askYesNo(
+        QStringLiteral(AUGURIX_TITLE), tr("Are You Sure To Quit Augurix ?"), Dialogs::Icon::Exclamation);
     // The session may have ended while the question was open.
     if (m_unloaded)
         return;
@@ -281,7 +279,7 @@ void MainWindow::putCard(CardIndex index)
 {
     m_cardIndex = index;
     showPictures();
-    const QString name = QString::fromUtf8(CardName[index]);
+    const QString name = CardNameText(index);
     // Screen readers name the picture after the card it shows.
     SetAccessibleName(m_ui.picCard, name);
     SetAccessibleName(m_ui.picCard2, name);
@@ -290,7 +288,7 @@ void MainWindow::putCard(CardIndex index)
     m_ui.picCard2->setAccessibleDescription(m_pictures.description(index));
     m_ui.lblCardName->setText(name);
     m_ui.lblCardName->adjustSize();
-    m_ui.lblCardDesc->setText(QString::fromUtf8(CardDesc[index]));
+    m_ui.lblCardDesc->setText(CardReadingText(index));
 }
 
 void MainWindow::showPictures()

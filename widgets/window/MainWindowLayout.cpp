@@ -6,6 +6,7 @@
 #include "widgets/controls/SelectableText.h"
 #include "widgets/controls/Twips.h"
 #include "widgets/window/CardImageList.h"
+#include "widgets/window/MainWindow.h"
 #include "widgets/window/MainWindowControls.h"
 #include "widgets/window/RectShape.h"
 
@@ -118,31 +119,33 @@ void unreachable(QWidget *widget)
 
 void buildCardPanel(QWidget *client, MainWindowControls &ui)
 {
-    ui.fraTarot = frame(client, "fraTarot", QStringLiteral("Augurix of the Day"), 182, 600, 6400, 4250);
+    ui.fraTarot = frame(client, "fraTarot", MainWindow::tr("Augurix of the Day"), 182, 600, 6400, 4250);
     place(new RectShape(kRed, ui.fraTarot), "Shape1", 435, 315, 2205, 3855);
     ui.picCard = picture(ui.fraTarot, "picCard", 480, 365, 2130, 3750);
-    ui.lblCardName = autoSized(label(ui.fraTarot, "lblCardName", QStringLiteral("Card Name"),
+    //: Stands in the card's place until the first card is drawn.
+    ui.lblCardName = autoSized(label(ui.fraTarot, "lblCardName", MainWindow::tr("Card Name"),
                                      VerdanaFont(9, true), 2895, 285, 1095, 210));
+    //: Stands in the reading's place until the first card is drawn.
     ui.lblCardDesc =
-        label(ui.fraTarot, "lblCardDesc", QStringLiteral("Desc"), VerdanaFont(8.25), 2895, 630, 3285, 3405);
+        label(ui.fraTarot, "lblCardDesc", MainWindow::tr("Desc"), VerdanaFont(8.25), 2895, 630, 3285, 3405);
     MakeTextSelectable(ui.lblCardName);
     MakeTextSelectable(ui.lblCardDesc);
 }
 
 void buildSettingsPanel(QWidget *client, MainWindowControls &ui)
 {
-    ui.fraSettings = frame(client, "fraSettings", QStringLiteral("Set Augurix"), 182, 600, 6400, 4250);
+    ui.fraSettings = frame(client, "fraSettings", MainWindow::tr("Set Augurix"), 182, 600, 6400, 4250);
     QWidget *panel = ui.fraSettings;
     place(new RectShape(kRed, panel), "Shape2", 435, 315, 2205, 3855);
     ui.picCard2 = picture(panel, "picCard2", 480, 365, 2130, 3750);
 
-    QGroupBox *time = frame(panel, "Frame4", QStringLiteral("Display Time"), 2895, 240, 3015, 975);
+    QGroupBox *time = frame(panel, "Frame4", MainWindow::tr("Display Time"), 2895, 240, 3015, 975);
     const QFont underlined = VerdanaFont(8.25, false, true);
-    QLabel *hour = autoSized(label(time, "Label5", QStringLiteral("Hour"), underlined, 240, 240, 405, 195));
+    QLabel *hour = autoSized(label(time, "Label5", MainWindow::tr("Hour"), underlined, 240, 240, 405, 195));
     QLabel *minute =
-        autoSized(label(time, "Label7", QStringLiteral("Minute"), underlined, 1200, 240, 555, 195));
+        autoSized(label(time, "Label7", MainWindow::tr("Minute"), underlined, 1200, 240, 555, 195));
     QLabel *second =
-        autoSized(label(time, "Label6", QStringLiteral("Second"), underlined, 2160, 240, 630, 195));
+        autoSized(label(time, "Label6", MainWindow::tr("Second"), underlined, 2160, 240, 630, 195));
     ui.settings.cboHour = dropDown(time, "cboHour", 165, 480, 615, 315);
     ui.settings.cboMinute = dropDown(time, "cboMinute", 1215, 480, 615, 315);
     ui.settings.cboSecond = dropDown(time, "cboSecond", 2205, 480, 615, 315);
@@ -157,22 +160,22 @@ void buildSettingsPanel(QWidget *client, MainWindowControls &ui)
 
     ui.Label1 =
         label(panel, "Label1",
-              QStringLiteral("Let KV Free Augurix show your Lucky Tarot Card for the Day! Set the time and "
+              MainWindow::tr("Let KV Free Augurix show your Lucky Tarot Card for the Day! Set the time and "
                              "other display settings here."),
               VerdanaFont(9, true), 2895, 1357, 3015, 975);
 
-    QGroupBox *mode = frame(panel, "Frame3", QStringLiteral("Display Mode"), 2895, 2475, 3015, 1095);
+    QGroupBox *mode = frame(panel, "Frame3", MainWindow::tr("Display Mode"), 2895, 2475, 3015, 1095);
     ui.settings.optRun =
-        choice<QRadioButton>(mode, "optRun", QStringLiteral("Run at start-up"), 120, 240, 2325, 225);
+        choice<QRadioButton>(mode, "optRun", MainWindow::tr("Run at start-up"), 120, 240, 2325, 225);
     ui.settings.chkSysTray =
-        choice<QCheckBox>(mode, "chkSysTray", QStringLiteral("Start at system tray"), 360, 465, 2500, 255);
-    ui.settings.optDontRun = choice<QRadioButton>(mode, "optDontRun", QStringLiteral("Don't run at start-up"),
+        choice<QCheckBox>(mode, "chkSysTray", MainWindow::tr("Start at system tray"), 360, 465, 2500, 255);
+    ui.settings.optDontRun = choice<QRadioButton>(mode, "optDontRun", MainWindow::tr("Don't run at start-up"),
                                                   120, 720, 2535, 285);
     ui.settings.optDontRun->setChecked(true);
     ui.settings.chkSysTray->setEnabled(false);
 
     ui.cmdCalculateMoonPhase =
-        button(panel, "cmdCalculateMoonPhase", QStringLiteral("&Show Augurix"), 2895, 3680, 3015, 495);
+        button(panel, "cmdCalculateMoonPhase", MainWindow::tr("&Show Augurix"), 2895, 3680, 3015, 495);
 }
 
 void buildHiddenControls(QWidget *client, MainWindowControls &ui)
@@ -180,10 +183,10 @@ void buildHiddenControls(QWidget *client, MainWindowControls &ui)
     ui.settings.cboDate = dropDown(client, "cboDate", 2640, 7080, 900, 315);
     ui.settings.cboMonth = dropDown(client, "cboMonth", 3840, 7080, 1380, 315);
     ui.settings.cboYear = dropDown(client, "cboYear", 5400, 7080, 1020, 315);
-    ui.Frame6 = frame(client, "Frame6", QStringLiteral("Display Session"), 0, 7440, 3015, 855);
-    choice<QRadioButton>(ui.Frame6, "optDisplayOption1", QStringLiteral("Display every 24 hours"), 120, 240,
+    ui.Frame6 = frame(client, "Frame6", MainWindow::tr("Display Session"), 0, 7440, 3015, 855);
+    choice<QRadioButton>(ui.Frame6, "optDisplayOption1", MainWindow::tr("Display every 24 hours"), 120, 240,
                          2775, 255);
-    choice<QRadioButton>(ui.Frame6, "optDisplayOption2", QStringLiteral("Display every 1 hour"), 120, 520,
+    choice<QRadioButton>(ui.Frame6, "optDisplayOption2", MainWindow::tr("Display every 1 hour"), 120, 520,
                          2775, 255);
     ui.picHook = place(new QWidget(client), "picHook", 3240, 7440, 1095, 615);
     for (QWidget *hidden :
@@ -214,18 +217,18 @@ void BuildControls(QWidget *client, MainWindowControls &ui)
     buildCardPanel(client, ui);
     buildSettingsPanel(client, ui);
 
-    ui.cmdExit = button(client, "cmdExit", QStringLiteral("&Exit"), 240, 4920, 6255, 495);
+    ui.cmdExit = button(client, "cmdExit", MainWindow::tr("&Exit"), 240, 4920, 6255, 495);
 
     // Starts left of the client area and runs past its bottom: only its caption and
     // top edge show, with the two labels.
-    ui.Frame5 = frame(client, "Frame5", QStringLiteral("Co-Brand Options"), -50, 5520, 7000, 1095);
+    ui.Frame5 = frame(client, "Frame5", MainWindow::tr("Co-Brand Options"), -50, 5520, 7000, 1095);
     ui.Label60 =
         label(ui.Frame5, "Label60",
-              QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your "
+              MainWindow::tr("Co-brand this software for your site.  Increase loyalty and traffic to your "
                              "site. Put your site's name &  link here. See \"Help\" for details."),
               VerdanaFont(8.25), 120, 240, 5895, 435);
     ui.Label19 = place(new LinkLabel(ui.Frame5), "Label19", 120, 600, 3945, 195);
-    ui.Label19->setText(QStringLiteral("Click Here for more info on co-branding."));
+    ui.Label19->setText(MainWindow::tr("Click Here for more info on co-branding."));
     ui.Label19->setFont(link);
     redText(ui.Label19);
     ui.Label19->adjustSize();

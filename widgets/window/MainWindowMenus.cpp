@@ -1,3 +1,4 @@
+#include "widgets/window/MainWindow.h"
 #include "widgets/window/MainWindowControls.h"
 
 #include <QCoreApplication>
@@ -37,8 +38,8 @@ void BuildMenus(QMainWindow *window, MainWindowControls &ui)
     // The tray's menu is a menu of the window that never shows in the menu bar.
     ui.mnuPopUp = new QMenu(QStringLiteral("mnuPopUp"), window);
     ui.mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
-    ui.mnuPop = item(ui.mnuPopUp, "mnuPop", QStringLiteral("Show"));
-    ui.mnuExit1 = item(ui.mnuPopUp, "mnuExit1", QStringLiteral("Exit"));
+    ui.mnuPop = item(ui.mnuPopUp, "mnuPop", MainWindow::tr("Show"));
+    ui.mnuExit1 = item(ui.mnuPopUp, "mnuExit1", MainWindow::tr("Exit"));
     ui.mnuPopUp->setDefaultAction(ui.mnuPop);
 
     QMenuBar *bar = window->menuBar();
@@ -46,15 +47,15 @@ void BuildMenus(QMainWindow *window, MainWindowControls &ui)
     // The window's own font is on its client area: the menus keep the desktop's.
     bar->setNativeMenuBar(false);
 
-    QMenu *file = menu(bar, "mnuFile", QStringLiteral("&File"));
-    ui.mnuCalculateMoonPhase = item(file, "mnuCalculateMoonPhase", QStringLiteral("&Show Augurix"));
+    QMenu *file = menu(bar, "mnuFile", MainWindow::tr("&File"));
+    ui.mnuCalculateMoonPhase = item(file, "mnuCalculateMoonPhase", MainWindow::tr("&Show Augurix"));
     separator(file, "mnuSep1");
-    ui.mnuExit = item(file, "mnuExit", QStringLiteral("E&xit"));
+    ui.mnuExit = item(file, "mnuExit", MainWindow::tr("E&xit"));
 
-    QMenu *tools = menu(bar, "mnuTools", QStringLiteral("&Tools"));
-    ui.mnuSettings = item(tools, "mnuSettings", QStringLiteral("&Settings"));
-    ui.mnuHistory = item(tools, "mnuHistory", QStringLiteral("&History"));
-    ui.mnuNotify = item(tools, "mnuNotify", QStringLiteral("&Notify at Display Time"));
+    QMenu *tools = menu(bar, "mnuTools", MainWindow::tr("&Tools"));
+    ui.mnuSettings = item(tools, "mnuSettings", MainWindow::tr("&Settings"));
+    ui.mnuHistory = item(tools, "mnuHistory", MainWindow::tr("&History"));
+    ui.mnuNotify = item(tools, "mnuNotify", MainWindow::tr("&Notify at Display Time"));
     ui.mnuNotify->setCheckable(true);
     ui.mnuNotify->setChecked(true);
     ui.mnuCatchUp = item(tools, "mnuCatchUp",
@@ -63,16 +64,16 @@ void BuildMenus(QMainWindow *window, MainWindowControls &ui)
     ui.mnuDeck = tools->addMenu(QMenu::tr("&Deck"));
     ui.mnuDeck->setObjectName(QStringLiteral("mnuDeck"));
 
-    QMenu *help = menu(bar, "mnuHelp", QStringLiteral("&Help"));
-    ui.mnuOnline = item(help, "mnuOnline", QStringLiteral("&Online Help"));
-    ui.mnuVisit = item(help, "mnuVisit", QStringLiteral("&Visit Us Online"));
+    QMenu *help = menu(bar, "mnuHelp", MainWindow::tr("&Help"));
+    ui.mnuOnline = item(help, "mnuOnline", MainWindow::tr("&Online Help"));
+    ui.mnuVisit = item(help, "mnuVisit", MainWindow::tr("&Visit Us Online"));
     separator(help, "mnuHelp1");
-    ui.mnuUpdate = item(help, "mnuUpdate", QStringLiteral("Check for Software &Update"));
+    ui.mnuUpdate = item(help, "mnuUpdate", MainWindow::tr("Check for Software &Update"));
     separator(help, "mnuHelp2");
-    ui.mnuAbout = item(help, "mnuAbout", QStringLiteral("&About Software"));
+    ui.mnuAbout = item(help, "mnuAbout", MainWindow::tr("&About Software"));
 
     // A menu-bar entry without a submenu: choosing it acts at once.
-    ui.mnuDonate = bar->addAction(QStringLiteral("&Donate"));
+    ui.mnuDonate = bar->addAction(MainWindow::tr("&Donate"));
     ui.mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
 }
 

@@ -19,7 +19,8 @@ bool MainWindow::trayAvailable() const
 void MainWindow::AddTrayIcon()
 {
     m_trayRecord.icon = windowIcon();
-    m_trayRecord.tip = QStringLiteral("Recent");
+    //: The tip of the icon in the notification area.
+    m_trayRecord.tip = tr("Recent");
 
     if (trayAvailable()) {
         m_platform.tray->add(m_trayRecord, m_ui.mnuPopUp);

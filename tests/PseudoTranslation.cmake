@@ -1,0 +1,28 @@
+# cmake -DIN=<catalogue.ts> -DOUT=<pseudo.ts> -P PseudoTranslation.cmake
+# Writes a copy of a catalogue whose every translation is its source text between "[[" and
+# "]]": a text shown without the marks never went through the catalogue. Placeholders and
+# accelerators stay as they are, inside the marks.
+cmake_minimum_required(VERSION 3.25)
+file(READ ${IN} catalogue)
+set(pseudo "")
+while(TRUE)
+  string(FIND "${catalogue}" "<source>" source_at)
+  if(source_at EQUAL -1)
+    break()
+  endif()
+  string(FIND "${catalogue}" "</source>" source_end)
+  math(EXPR text_at "${source_at} + 8")
+  math(EXPR text_length "${source_end} - ${text_at}")
+  string(SUBSTRING "${catalogue}" ${text_at} ${text_length} source)
+  string(FIND "${catalogue}" "<translation" translation_at)
+  string(FIND "${catalogue}" "</translation>" translation_end)
+  if(translation_at LESS source_end)
+    message(FATAL_ERROR "${IN}: a translation before its source")
+  endif()
+  string(SUBSTRING "${catalogue}" 0 ${translation_at} before)
+  string(APPEND pseudo "${before}<translation>[[${source}]]</translation>")
+  math(EXPR rest_at "${translation_end} + 14")
+  string(SUBSTRING "${catalogue}" ${rest_at} -1 catalogue)
+endwhile()
+string(APPEND pseudo "${catalogue}")
+file(WRITE ${OUT} "${pseudo}")
