@@ -5,662 +5,680 @@
     <name>CardDesc</name>
     <message>
         <source>This is the beginning of a new life.  Something that has run its course is ending, and the space it leaves is where your next chapter grows.  Let go of a habit, a job or a bond that no longer feeds you. The change may feel abrupt, yet it clears the ground for renewal in health and in love.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist der Beginn eines neuen Lebens.  Was sich überlebt hat, geht zu Ende, und in dem Raum, den es hinterlässt, wächst dein nächstes Kapitel.  Lass eine Gewohnheit, eine Arbeit oder eine Bindung los, die dich nicht mehr nährt. Der Wandel mag jäh wirken, doch er bereitet den Boden für Erneuerung in Gesundheit und Liebe.</translation>
     </message>
     <message>
         <source>A season of quiet reflection is called for. Step back from the noise of other people&apos;s opinions and listen to your own counsel. Answers about your work or a relationship will come from solitude rather than from debate. A wise mentor may also appear to light a lantern on your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeit stiller Besinnung ist gefragt. Tritt vom Lärm fremder Meinungen zurück und höre auf deinen eigenen Rat. Antworten zu deiner Arbeit oder einer Beziehung kommen aus der Stille, nicht aus dem Streitgespräch. Vielleicht erscheint auch ein weiser Mentor, der dir den Weg erhellt.</translation>
     </message>
     <message>
         <source>A call you cannot ignore is sounding. Past efforts are being weighed, and you are asked to rise, forgive yourself and make a decisive choice. An old matter at work may be settled in your favour. Reconciliation with someone you had given up on is possible now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ruf ertönt, den du nicht überhören kannst. Frühere Mühen werden gewogen, und du bist aufgefordert, dich zu erheben, dir zu vergeben und klar zu entscheiden. Eine alte Sache im Beruf kann zu deinen Gunsten ausgehen. Versöhnung mit jemandem, den du aufgegeben hattest, ist jetzt möglich.</translation>
     </message>
     <message>
         <source>Fairness and truth govern the day. Contracts, legal questions and money matters resolve according to what is deserved, so be honest in every detail. Weigh both sides before you decide. What you sow now returns to you in kind, and a balanced routine will serve your health.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fairness und Wahrheit bestimmen den Tag. Verträge, Rechtsfragen und Geldangelegenheiten lösen sich so, wie es verdient ist, also sei in jeder Einzelheit ehrlich. Wäge beide Seiten ab, bevor du entscheidest. Was du jetzt säst, kehrt zu dir zurück, und ein ausgewogener Alltag tut deiner Gesundheit gut.</translation>
     </message>
     <message>
         <source>Your power today lies in patience rather than force.  A gentle word will tame a situation that anger would only inflame.  Trust your inner courage to face a demanding colleague or a health worry. Compassion, for others and for yourself, turns a wild moment into a loyal ally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Kraft liegt heute in Geduld statt in Gewalt.  Ein sanftes Wort zähmt eine Lage, die Zorn nur anfachen würde.  Vertraue deinem inneren Mut, um einem fordernden Kollegen oder einer Gesundheitssorge zu begegnen. Mitgefühl mit anderen und dir selbst macht aus einem wilden Moment einen treuen Verbündeten.</translation>
     </message>
     <message>
         <source>Moderation is the medicine you need. Blend opposing views at work into a middle way that everyone can accept. Avoid excess in food, drink and spending. Healing comes slowly but surely, and a relationship benefits from calm patience rather than grand gestures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maß ist die Medizin, die du brauchst. Verbinde gegensätzliche Ansichten im Beruf zu einem Mittelweg, den alle annehmen können. Meide Übermaß bei Essen, Trinken und Ausgaben. Heilung kommt langsam, aber sicher, und eine Beziehung gewinnt mehr durch ruhige Geduld als durch große Gesten.</translation>
     </message>
     <message>
         <source>This signifies the beginning of a new journey. Step forward with an open heart and a light pack, trusting that the road will teach you what you need. A fresh job, a move or a sudden romance may appear. Be spontaneous, but glance down now and then so you do not walk off a cliff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies steht für den Beginn einer neuen Reise. Geh mit offenem Herzen und leichtem Gepäck los und vertraue darauf, dass der Weg dich lehrt, was du brauchst. Eine neue Arbeit, ein Umzug oder eine plötzliche Liebe kann auftauchen. Sei spontan, aber schau ab und zu nach unten, damit du nicht über eine Klippe gehst.</translation>
     </message>
     <message>
         <source>Victory comes through willpower and focus.  Hold the reins firmly and steer conflicting impulses in one direction.  A project at work moves ahead quickly if you stay disciplined. Travel is favoured. In matters of the heart, decide what you want and drive toward it with confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sieg kommt durch Willenskraft und Fokus.  Halte die Zügel fest und lenke widerstreitende Impulse in eine Richtung.  Ein Projekt im Beruf kommt schnell voran, wenn du diszipliniert bleibst. Reisen sind begünstigt. In Herzensdingen entscheide, was du willst, und steuere voller Zuversicht darauf zu.</translation>
     </message>
     <message>
         <source>Look closely at what binds you. An unhealthy attachment, a debt or a craving may be holding more power than it deserves. The chains are looser than they seem, and you can lift them off. Be wary of a tempting deal that sounds too good, and of a partner who seeks control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieh genau hin, was dich bindet. Eine ungesunde Abhängigkeit, Schulden oder ein Verlangen haben vielleicht mehr Macht als verdient. Die Ketten sind lockerer, als sie scheinen, und du kannst sie abstreifen. Hüte dich vor einem verlockenden Angebot, das zu gut klingt, und vor einem Partner, der Kontrolle sucht.</translation>
     </message>
     <message>
         <source>Structure and steady leadership are needed. Set clear rules, make a plan and keep to it. A father figure or an employer may offer firm support. Your finances improve through order and discipline. In love, protect what you have while leaving room for tenderness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur und beständige Führung sind gefragt. Setze klare Regeln, mach einen Plan und halte dich daran. Eine Vaterfigur oder ein Arbeitgeber bietet vielleicht festen Rückhalt. Deine Finanzen bessern sich durch Ordnung und Disziplin. In der Liebe schütze, was du hast, und lass Raum für Zärtlichkeit.</translation>
     </message>
     <message>
         <source>Abundance surrounds you. This is a fertile time for creative work, for growing a family or a garden, and for enjoying the comforts of home. Treat your body kindly and rest in nature. Money flows more easily when you share generously. Love feels warm and sensual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fülle umgibt dich. Jetzt ist eine fruchtbare Zeit für kreatives Schaffen, für Familie und Garten und für die Behaglichkeit des Zuhauses. Sei gut zu deinem Körper und ruh dich in der Natur aus. Geld fließt leichter, wenn du großzügig teilst. Die Liebe fühlt sich warm und sinnlich an.</translation>
     </message>
     <message>
         <source>Pause and let go of the need to push. Seeing the situation from a completely different angle reveals what hurrying never could.  A delay at work or in a relationship is not a loss but a chance to surrender old assumptions.  Sacrifice a little now and gain insight worth far more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halte inne und lass den Drang los, etwas zu erzwingen. Ein ganz anderer Blickwinkel zeigt dir, was Eile nie zeigen könnte.  Eine Verzögerung im Beruf oder in einer Beziehung ist kein Verlust, sondern eine Chance, alte Annahmen aufzugeben.  Opfere jetzt ein wenig und gewinne Einsicht, die weit mehr wert ist.</translation>
     </message>
     <message>
         <source>Seek advice from a teacher, an institution or an elder whose experience you trust. Tradition and shared values guide you today. Conventional paths in work and finance are safer now than bold experiments. A commitment such as a marriage or a formal agreement may be on the horizon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hol dir Rat bei einem Lehrer, einer Institution oder einem älteren Menschen, dessen Erfahrung du vertraust. Tradition und gemeinsame Werte leiten dich heute. Bewährte Wege in Beruf und Finanzen sind jetzt sicherer als kühne Experimente. Eine Bindung wie eine Ehe oder ein förmlicher Vertrag zeichnet sich vielleicht ab.</translation>
     </message>
     <message>
         <source>Intuition speaks louder than logic now. Keep your plans to yourself for a while and listen to dreams and quiet hunches. Hidden information is about to surface. Do not force a decision about money or romance until the veil lifts; what you sense beneath the surface is likely true.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Intuition spricht jetzt lauter als die Logik. Behalte deine Pläne eine Weile für dich und achte auf Träume und leise Ahnungen. Verborgenes kommt bald ans Licht. Erzwinge keine Entscheidung über Geld oder Liebe, bevor der Schleier sich hebt; was du unter der Oberfläche spürst, ist wahrscheinlich wahr.</translation>
     </message>
     <message>
         <source>A meaningful union and an important choice stand before you. Romance or a close partnership at work is blessed with harmony and deep attraction.  Choose in line with your values, not convenience.  When heart and mind agree, the bond you form will last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine bedeutsame Verbindung und eine wichtige Wahl liegen vor dir. Eine Liebe oder eine enge Partnerschaft im Beruf ist von Harmonie und tiefer Anziehung gesegnet.  Wähle nach deinen Werten, nicht nach Bequemlichkeit.  Wenn Herz und Verstand übereinstimmen, hält die Bindung, die du eingehst.</translation>
     </message>
     <message>
         <source>You have every tool you need to make things happen. Skill, concentration and will can turn an idea into reality today. Start that project, pitch that plan or ask for the raise. Communication flows. Just be sure your intentions are honest, for this power works both ways.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast alle Werkzeuge, die du brauchst, um etwas zu bewirken. Geschick, Konzentration und Wille machen heute aus einer Idee Wirklichkeit. Beginne das Projekt, stell den Plan vor oder bitte um mehr Gehalt. Die Verständigung fließt. Achte nur auf ehrliche Absichten, denn diese Kraft wirkt in beide Richtungen.</translation>
     </message>
     <message>
         <source>Not everything is as it appears. Fears and illusions can distort your view, so check the facts before signing or trusting. Your dreams carry messages worth noting. Move slowly through this fog; clarity returns, and with it the confidence to walk your path again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alles ist, wie es scheint. Ängste und Trugbilder können deinen Blick verzerren, also prüfe die Fakten, bevor du unterschreibst oder vertraust. Achte auf die Botschaften deiner Träume. Geh langsam durch diesen Nebel; die Klarheit kehrt zurück und mit ihr die Zuversicht für deinen Weg.</translation>
     </message>
     <message>
         <source>Hope returns after a difficult stretch. Healing, inspiration and quiet faith in the future are with you. Your health recovers, and a generous spirit brings help from unexpected places. Keep your wish clear in your mind and pour your energy into it. The universe is listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einer schweren Zeit kehrt die Hoffnung zurück. Heilung, Inspiration und stilles Vertrauen in die Zukunft begleiten dich. Deine Gesundheit erholt sich, und ein großzügiges Herz bringt Hilfe von unerwarteter Seite. Halte deinen Wunsch klar vor Augen und gib ihm deine Kraft. Das Universum hört zu.</translation>
     </message>
     <message>
         <source>Joy and vitality shine on you. Projects flourish, recognition arrives and your energy is high. It is a wonderful day for children, play and celebrating with friends.  Relationships feel warm and honest.  Let yourself be seen; your optimism is contagious.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freude und Lebenskraft strahlen auf dich. Projekte gedeihen, Anerkennung kommt und deine Energie ist hoch. Ein wunderbarer Tag für Kinder, Spiel und Feiern mit Freunden.  Beziehungen fühlen sich warm und ehrlich an.  Zeig dich; deine Zuversicht steckt an.</translation>
     </message>
     <message>
         <source>Sudden upheaval shakes a structure built on weak foundations. A revelation, a quarrel or an unexpected change at work may arrive like lightning. Do not cling to what is already falling. Once the dust settles, you will see the truth clearly and build something sturdier in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein plötzlicher Umbruch erschüttert ein Gebäude auf schwachem Fundament. Eine Enthüllung, ein Streit oder eine unerwartete Änderung im Beruf kann wie ein Blitz kommen. Klammere dich nicht an das, was schon fällt. Wenn sich der Staub legt, siehst du die Wahrheit klar und baust an seiner Stelle etwas Festeres.</translation>
     </message>
     <message>
         <source>A cycle reaches its fulfilling completion. Goals are achieved, a course is finished and you can enjoy a well-earned sense of wholeness. Travel abroad or wider recognition is possible. Celebrate, then prepare for the next stage, because every ending here opens a larger door.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Zyklus findet seinen erfüllten Abschluss. Ziele sind erreicht, ein Weg ist vollendet, und du darfst ein wohlverdientes Gefühl der Ganzheit genießen. Eine Reise ins Ausland oder größere Anerkennung ist möglich. Feiere, dann bereite dich auf die nächste Etappe vor, denn jedes Ende öffnet hier eine größere Tür.</translation>
     </message>
     <message>
         <source>The wheel is turning, and luck is moving your way. Fate brings a change of circumstances you did not plan.  Seize the opportunity when it appears, for cycles rise and fall.  Money and career can take a sudden upward swing. Remember that nothing stays the same for long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rad dreht sich, und das Glück kommt auf dich zu. Das Schicksal bringt eine Wendung, die du nicht geplant hast.  Ergreife die Gelegenheit, wenn sie kommt, denn alles steigt und fällt im Kreislauf.  Geld und Karriere können plötzlich einen Aufschwung nehmen. Denk daran, dass nichts lange gleich bleibt.</translation>
     </message>
     <message>
         <source>A partnership founded on mutual attraction and respect is forming. This could be a romance, a reconciliation or a business alliance between equals. Open your heart and meet the other person halfway. A simple toast may seal a lasting bond.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Partnerschaft aus gegenseitiger Anziehung und Achtung entsteht: eine Liebe, eine Versöhnung oder ein Geschäftsbündnis unter Gleichen. Öffne dein Herz und komm dem anderen auf halbem Weg entgegen. Ein schlichter Trinkspruch kann eine dauerhafte Bindung besiegeln.</translation>
     </message>
     <message>
         <source>You are stuck between two options and have been avoiding the choice. Blindfolding yourself will not make the dilemma disappear. Gather the facts and consult your heart as well as your head. A stalemate with a colleague or partner ends once you decide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du steckst zwischen zwei Möglichkeiten fest und weichst der Wahl aus. Dir die Augen zu verbinden, lässt das Dilemma nicht verschwinden. Sammle die Fakten und befrage Herz und Kopf. Ein Patt mit einem Kollegen oder Partner endet, sobald du dich entscheidest.</translation>
     </message>
     <message>
         <source>The world lies before you and you hold it in your hand. Consider expanding your business, studying abroad or taking a bold step beyond your comfort zone.  Progress depends on choosing a direction.  Your ambition is ready to travel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Welt liegt vor dir, und du hältst sie in der Hand. Erwäge, dein Geschäft zu erweitern, im Ausland zu studieren oder mutig deine Komfortzone zu verlassen.  Fortschritt hängt davon ab, eine Richtung zu wählen.  Dein Ehrgeiz ist reisebereit.</translation>
     </message>
     <message>
         <source>Friendship brings happiness. A gathering, a wedding or a reunion with close companions lifts your spirits. Share good news freely and accept invitations. Creative collaboration thrives, and your social circle may introduce you to a helpful contact or a new romance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freundschaft macht glücklich. Ein Treffen, eine Hochzeit oder ein Wiedersehen mit engen Gefährten hebt deine Stimmung. Teile gute Nachrichten und nimm Einladungen an. Kreative Zusammenarbeit blüht, und dein Freundeskreis führt dich vielleicht zu einem hilfreichen Kontakt oder einer neuen Liebe.</translation>
     </message>
     <message>
         <source>Your expertise is noticed by people who matter. Collaboration on a project produces results beyond what you could achieve alone, so listen to the input of others. Careful planning now lays a solid foundation for future income.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Können fällt Menschen auf, die zählen. Zusammenarbeit an einem Projekt bringt mehr, als du allein erreichen könntest, also hör auf die Beiträge anderer. Sorgfältige Planung legt jetzt ein festes Fundament für künftiges Einkommen.</translation>
     </message>
     <message>
         <source>Heartache or a painful truth may cut deep today. A disappointment in love, a harsh word or grief demands acknowledgment. Do not hide from the pain; let tears clear the air.  Honest words heal faster than silence.  Sorrow passes, and understanding grows from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kummer oder eine bittere Wahrheit kann heute tief treffen. Liebeskummer, ein hartes Wort oder Trauer will gesehen werden. Versteck dich nicht vor dem Schmerz; Tränen klären die Luft.  Ehrliche Worte heilen schneller als Schweigen.  Der Kummer vergeht, und Verständnis wächst daraus.</translation>
     </message>
     <message>
         <source>Your ships are coming in. Efforts you made earlier begin to show results, and expansion into new territory looks promising. Look beyond your horizon and prepare for trade, travel or foreign contacts. Foresight will reward you generously.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Schiffe laufen ein. Frühere Mühen zeigen erste Früchte, und der Schritt in neues Gebiet sieht vielversprechend aus. Schau über deinen Horizont und bereite dich auf Handel, Reisen oder Kontakte im Ausland vor. Weitblick wird reich belohnt.</translation>
     </message>
     <message>
         <source>Apathy can make you miss what is being offered. You may be brooding over what you lack while a new chance waits within reach. Take time to meditate, then look up. Do not refuse a gift or an invitation out of boredom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Lustlosigkeit übersiehst du vielleicht, was dir geboten wird. Womöglich grübelst du über das, was fehlt, während eine neue Chance greifbar ist. Meditiere, dann blick auf. Lehne aus Langeweile kein Geschenk und keine Einladung ab.</translation>
     </message>
     <message>
         <source>You are holding tightly to money, possessions or control. Saving is wise, but clutching too hard blocks new opportunities and closeness with others.  Ask whether security has turned into fear.  Loosen your grip a little, and spend on what truly nourishes you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hältst Geld, Besitz oder Kontrolle fest umklammert. Sparen ist klug, doch zu festes Klammern versperrt neue Chancen und Nähe zu anderen.  Frag dich, ob Sicherheit zu Angst geworden ist.  Lockere deinen Griff ein wenig und gib Geld für das aus, was dich wirklich nährt.</translation>
     </message>
     <message>
         <source>Rest and recovery are essential now. Withdraw from conflict, sleep well and give your mind a chance to recharge. A short retreat restores your strength. Decisions can wait until you are calm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhe und Erholung sind jetzt wichtig. Zieh dich aus Konflikten zurück, schlaf gut und gib deinem Geist Zeit, Kraft zu tanken. Ein kurzer Rückzug stärkt dich. Entscheidungen können warten, bis du ruhig bist.</translation>
     </message>
     <message>
         <source>A milestone such as an engagement, a housewarming or the completion of a project brings joy to family and friends. Stability at home gives you a firm base.  Enjoy the festivities; you have earned them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Meilenstein wie eine Verlobung, eine Einweihung oder ein vollendetes Projekt bringt Familie und Freunden Freude. Beständigkeit zu Hause gibt dir festen Halt.  Genieße die Feste; du hast sie dir verdient.</translation>
     </message>
     <message>
         <source>Regret may cloud your vision. You are focusing on what has spilled while two full cups still stand behind you. Allow yourself to mourn, then turn around. Forgiveness, of yourself or someone else, opens the bridge back toward happiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reue kann deinen Blick trüben. Du schaust auf das Verschüttete, während hinter dir noch zwei volle Kelche stehen. Erlaube dir zu trauern, dann dreh dich um. Vergebung, dir selbst oder einem anderen, öffnet die Brücke zurück zum Glück.</translation>
     </message>
     <message>
         <source>Hard times, financial worry or feelings of isolation may test you. Do not be too proud to ask for help, for the light in the window is closer than you think. Watch your health in cold weather. A friend turns hardship into endurance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harte Zeiten, Geldsorgen oder Einsamkeit können dich prüfen. Sei nicht zu stolz, um Hilfe zu bitten, denn das Licht im Fenster ist näher, als du denkst. Achte bei Kälte auf deine Gesundheit. Ein Freund macht aus Not Ausdauer.</translation>
     </message>
     <message>
         <source>A conflict may leave winners who feel like losers. Ask whether this battle is worth what it costs you in trust and goodwill. Avoid gossip and underhanded tactics at work. Sometimes walking away is the stronger move.  Choose your fights wisely today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Streit kann Sieger hinterlassen, die sich wie Verlierer fühlen. Frag dich, ob dieser Kampf das Vertrauen und Wohlwollen wert ist, das er kostet. Meide Klatsch und hinterhältige Taktik im Beruf. Manchmal ist Gehen der stärkere Zug.  Wähle deine Kämpfe heute mit Bedacht.</translation>
     </message>
     <message>
         <source>Colleagues may clash, ideas may collide and everyone wants to be heard. Treat the rivalry as healthy sport that sharpens your skills rather than as a war. Keep your temper, find a common goal, and the scuffle becomes progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kollegen geraten aneinander, Ideen prallen zusammen, und alle wollen gehört werden. Sieh die Rivalität als gesunden Sport, der deine Fähigkeiten schärft, nicht als Krieg. Bleib gelassen, finde ein gemeinsames Ziel, und aus dem Gerangel wird Fortschritt.</translation>
     </message>
     <message>
         <source>Sweet memories and innocent pleasures return. A childhood friend, a nostalgic place or a simple kindness warms your heart.  Playfulness heals.  A gift or a visit from someone dear may come your way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Süße Erinnerungen und unschuldige Freuden kehren zurück. Ein Kindheitsfreund, ein vertrauter Ort oder eine kleine Güte wärmt dein Herz.  Verspieltheit heilt.  Ein lieber Mensch bringt dir vielleicht ein Geschenk oder Besuch.</translation>
     </message>
     <message>
         <source>Generosity flows in both directions. You may be in a position to give help, or you may receive a loan, a gift or fair payment. Balance giving and taking so that nobody feels indebted. Your finances steady.</source>
-        <translation type="unfinished"></translation>
+        <translation>Großzügigkeit fließt in beide Richtungen. Vielleicht kannst du helfen, oder du bekommst ein Darlehen, ein Geschenk oder fairen Lohn. Gleiche Geben und Nehmen aus, damit niemand in der Schuld steht. Deine Finanzen festigen sich.</translation>
     </message>
     <message>
         <source>You are moving away from troubled waters toward calmer shores. A transition, perhaps a journey or a change of job, brings relief even if it feels bittersweet. Leave behind what weighs you down. Peace of mind is on the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du entfernst dich von unruhigen Gewässern hin zu ruhigeren Ufern. Ein Übergang, etwa eine Reise oder ein Stellenwechsel, bringt Erleichterung, auch wenn er bittersüß ist. Lass zurück, was dich belastet. Seelenfrieden ist unterwegs.</translation>
     </message>
     <message>
         <source>Public recognition is yours. Your hard work is acknowledged and others look to you with admiration. A promotion, a win or praise may arrive.  Accept the applause with grace.  Confidence is attractive now, and your reputation opens new doors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffentliche Anerkennung gehört dir. Deine harte Arbeit wird gewürdigt, und andere sehen bewundernd zu dir auf. Eine Beförderung, ein Sieg oder Lob kann kommen.  Nimm den Beifall mit Anmut an.  Selbstvertrauen wirkt jetzt anziehend, und dein Ruf öffnet neue Türen.</translation>
     </message>
     <message>
         <source>Many choices shimmer before you, but some are only illusions. Daydreams and wishful thinking can distract you from what is real. Sort fantasy from fact before committing money or emotion. Pick one goal and pursue it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viele Möglichkeiten schimmern vor dir, doch manche sind nur Trugbilder. Tagträume und Wunschdenken können dich vom Wirklichen ablenken. Trenne Fantasie von Tatsachen, bevor du Geld oder Gefühl einsetzt. Wähle ein Ziel und verfolge es.</translation>
     </message>
     <message>
         <source>Patience is required as your investment matures. You have planted seeds in work or finance, and now is the time to assess progress rather than harvest. A long-term view brings rewards, so do not dig up the garden too soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geduld ist gefragt, während deine Saat reift. Du hast in Beruf oder Finanzen gesät, und jetzt ist Zeit, den Fortschritt zu prüfen, nicht zu ernten. Ein langer Atem wird belohnt, also grab den Garten nicht zu früh um.</translation>
     </message>
     <message>
         <source>Be alert to deception or hidden agendas. Someone may be trying to get away with something, or you may be tempted to cut corners. Strategy is useful, but honesty protects you best. Keep important documents and passwords safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achte auf Täuschung oder verborgene Absichten. Jemand will vielleicht mit etwas durchkommen, oder du bist versucht, zu schludern. Strategie ist nützlich, doch Ehrlichkeit schützt dich am besten. Verwahre wichtige Unterlagen und Passwörter sicher.</translation>
     </message>
     <message>
         <source>You must stand your ground. Others challenge your position, but you hold the higher ground and can defend it. Stay firm in your convictions. Perseverance wins the day, so do not back down from a fight worth having.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du musst standhaft bleiben. Andere stellen deine Position in Frage, doch du stehst höher und kannst sie verteidigen. Bleib deinen Überzeugungen treu. Ausdauer gewinnt den Tag, also weiche keinem Kampf aus, der sich lohnt.</translation>
     </message>
     <message>
         <source>It is time to walk away from something that no longer fulfils you. Even if it looks successful from outside, your heart seeks deeper meaning.  Leaving takes courage.  A change of direction in work or love leads you toward what truly matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist Zeit, etwas zu verlassen, das dich nicht mehr erfüllt. Auch wenn es von außen erfolgreich aussieht, sucht dein Herz tieferen Sinn.  Gehen erfordert Mut.  Ein Richtungswechsel in Beruf oder Liebe führt dich zu dem, was wirklich zählt.</translation>
     </message>
     <message>
         <source>Diligence pays off. Focus on mastering a skill, improving details and working steadily. Study, training or an apprenticeship brings future rewards. The income your dedication produces grows with your expertise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fleiß zahlt sich aus. Konzentriere dich darauf, eine Fähigkeit zu meistern, Einzelheiten zu verbessern und stetig zu arbeiten. Studium, Ausbildung oder Lehre bringen künftigen Lohn. Was dein Einsatz dir einbringt, wächst mit deinem Können.</translation>
     </message>
     <message>
         <source>You feel trapped, yet the bindings are mostly in your mind. Fear and self-doubt make options seem invisible. Look around; the way out is nearer than you think. Ask for help, challenge negative thoughts and step free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du fühlst dich gefangen, doch die Fesseln sitzen vor allem im Kopf. Angst und Selbstzweifel lassen Auswege unsichtbar scheinen. Sieh dich um; der Ausweg ist näher, als du denkst. Bitte um Hilfe, hinterfrage düstere Gedanken und tritt ins Freie.</translation>
     </message>
     <message>
         <source>Things move quickly now. Messages and rapid developments bring news you have been waiting for. Act promptly, because opportunities fly past.  Momentum is on your side.  A long-distance romance or business deal may suddenly accelerate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt geht alles schnell. Botschaften und rasche Entwicklungen bringen Neuigkeiten, auf die du gewartet hast. Handle zügig, denn Gelegenheiten fliegen vorbei.  Der Schwung ist auf deiner Seite.  Eine Fernbeziehung oder ein Geschäft kann plötzlich Fahrt aufnehmen.</translation>
     </message>
     <message>
         <source>This is the wish card. What you hoped for may come true, whether comfort, love or a rewarding job. Enjoy your good fortune, share it with others, and beware only of overindulgence in food or drink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist die Wunschkarte. Was du erhofft hast, kann wahr werden, ob Geborgenheit, Liebe oder eine erfüllende Arbeit. Genieße dein Glück, teile es mit anderen und hüte dich nur vor Übermaß bei Essen oder Trinken.</translation>
     </message>
     <message>
         <source>Your discipline has paid off, and you can enjoy financial security and the fruits of your labour. Treat yourself to something beautiful. Solitude feels rich rather than lonely, and self-assurance draws admirers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Disziplin hat sich gelohnt, und du genießt finanzielle Sicherheit und die Früchte deiner Arbeit. Gönn dir etwas Schönes. Alleinsein fühlt sich reich an statt einsam, und deine Selbstsicherheit zieht Bewunderer an.</translation>
     </message>
     <message>
         <source>Anxiety and sleepless nights may trouble you. Most of the worry lives in your imagination, which exaggerates every fear. Talk to someone you trust and write down your thoughts.  Rest and gentle care for your health help a great deal.  Dawn always follows the darkest hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angst und schlaflose Nächte können dich quälen. Die meiste Sorge lebt in deiner Vorstellung, die jede Furcht übertreibt. Sprich mit jemandem, dem du vertraust, und schreib deine Gedanken auf.  Ruhe und sanfte Sorge um deine Gesundheit helfen sehr.  Auf die dunkelste Stunde folgt immer der Morgen.</translation>
     </message>
     <message>
         <source>You are weary but nearly at the finish line. Past battles have made you cautious, yet resilience carries you through this final test. Guard your boundaries. One last push in your job or your love life secures what you have fought for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bist müde, aber fast am Ziel. Frühere Kämpfe haben dich vorsichtig gemacht, doch deine Widerstandskraft trägt dich durch diese letzte Probe. Wahre deine Grenzen. Ein letzter Einsatz im Beruf oder in der Liebe sichert, wofür du gekämpft hast.</translation>
     </message>
     <message>
         <source>Love, peace and happiness at home reach a high point. A rainbow of contentment arches over relationships and children. This is the happy ending you dreamed of; cherish it and share your gratitude openly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liebe, Frieden und Glück zu Hause erreichen einen Höhepunkt. Ein Regenbogen der Zufriedenheit wölbt sich über Beziehungen und Kinder. Dies ist das glückliche Ende, von dem du geträumt hast; hüte es und zeig deine Dankbarkeit offen.</translation>
     </message>
     <message>
         <source>Lasting wealth and family legacy come into focus. Inheritance, property and long-term security are highlighted. Traditions passed down through generations give your life stability.  Plan for the future with care.  Your success will benefit those you love for years.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleibender Wohlstand und das Erbe der Familie rücken in den Blick. Erbschaft, Eigentum und langfristige Sicherheit stehen im Mittelpunkt. Überlieferte Traditionen geben deinem Leben Halt.  Plane die Zukunft mit Sorgfalt.  Dein Erfolg kommt deinen Lieben über Jahre zugute.</translation>
     </message>
     <message>
         <source>A painful ending has reached its lowest point, and it cannot get worse from here. A betrayal or a defeat may leave you exhausted. Accept that this chapter is over. Recovery begins the moment you stop fighting what is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein schmerzliches Ende hat seinen Tiefpunkt erreicht; schlimmer wird es nicht. Verrat oder Niederlage lassen dich vielleicht erschöpft zurück. Nimm an, dass dieses Kapitel vorbei ist. Die Heilung beginnt, sobald du nicht mehr gegen das Vergangene kämpfst.</translation>
     </message>
     <message>
         <source>You are carrying too much. Responsibilities pile up until the burden slows you down and harms your health. Delegate and put down what is not yours to carry. Success is close, but it should not cost you your close relationships.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du trägst zu viel. Pflichten häufen sich, bis die Last dich bremst und deiner Gesundheit schadet. Gib ab und leg nieder, was nicht deins ist. Der Erfolg ist nah, aber er sollte dich nicht deine engen Beziehungen kosten.</translation>
     </message>
     <message>
         <source>A new flow of love overflows from your heart. This marks a fresh romance, deep friendship, a birth or a spiritual awakening. Open yourself to feeling. Kindness you offer returns to you multiplied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neuer Strom der Liebe fließt aus deinem Herzen über. Er steht für eine neue Liebe, tiefe Freundschaft, eine Geburt oder ein spirituelles Erwachen. Öffne dich dem Fühlen. Freundlichkeit, die du gibst, kehrt vielfach zurück.</translation>
     </message>
     <message>
         <source>A golden opportunity for prosperity appears. A new job, an investment or a business idea could lay the foundation for lasting wealth.  Be practical and ground your plans.  Health improves through sound habits. The seed you plant today can grow into something substantial.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine goldene Chance auf Wohlstand zeigt sich. Eine neue Arbeit, eine Anlage oder eine Geschäftsidee kann den Grund für dauerhaften Reichtum legen.  Sei praktisch und bleib mit deinen Plänen auf dem Boden.  Gute Gewohnheiten stärken die Gesundheit. Die Saat von heute kann zu etwas Großem wachsen.</translation>
     </message>
     <message>
         <source>Mental clarity cuts through confusion. A breakthrough idea, a truth revealed or a decisive victory is yours. Trust your intellect. This is an excellent moment to start a study, sign an agreement or argue your case.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geistige Klarheit durchdringt die Verwirrung. Eine bahnbrechende Idee, eine enthüllte Wahrheit oder ein klarer Sieg gehört dir. Vertraue deinem Verstand. Jetzt ist die Zeit, ein Studium zu beginnen, zu unterschreiben oder deine Sache zu vertreten.</translation>
     </message>
     <message>
         <source>A spark of inspiration ignites new enthusiasm. Creative energy is bursting forth, and a fresh venture wants to be born. Act on your idea while the fire is hot instead of waiting for perfect conditions. Romance and ambition both receive a vigorous boost, and your body feels strong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Funke der Inspiration entfacht neue Begeisterung. Kreative Energie bricht hervor, und ein neues Vorhaben will geboren werden. Handle, solange das Feuer heiß ist, statt auf perfekte Bedingungen zu warten. Liebe und Ehrgeiz erhalten kräftigen Auftrieb, und dein Körper fühlt sich stark.</translation>
     </message>
     <message>
         <source>You stay calm amid turbulent seas, and others lean on your diplomacy. Counsel from a kind, mature man steadies a shaky situation. Keep your feelings under control without suppressing them, and your compassion will earn deep respect at work and at home.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bleibst ruhig in stürmischer See, und andere stützen sich auf dein diplomatisches Geschick. Der Rat eines gütigen, reifen Mannes festigt eine wacklige Lage. Beherrsche deine Gefühle, ohne sie zu unterdrücken, und dein Mitgefühl bringt dir tiefen Respekt im Beruf und zu Hause.</translation>
     </message>
     <message>
         <source>You have the business sense to make wealth grow and the generosity to share it. Backing from a reliable, prosperous man is possible. Be practical, disciplined and patient, and your financial security will be assured.  Enjoy the comforts you have earned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Geschäftssinn, Wohlstand zu mehren, und die Großzügigkeit, ihn zu teilen. Unterstützung von einem verlässlichen, wohlhabenden Mann ist möglich. Sei praktisch, diszipliniert und geduldig, dann ist deine Sicherheit gewiss.  Genieße den Komfort, den du dir verdient hast.</translation>
     </message>
     <message>
         <source>Clear thinking and truth rule the moment. Make decisions with logic and fairness, setting emotion aside. Legal or professional advice may come from an expert. Speak with precision and your words will carry weight.  Integrity is your strongest asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klares Denken und Wahrheit bestimmen den Moment. Entscheide mit Logik und Fairness und lass Gefühle beiseite. Rechtlicher oder fachlicher Rat kommt vielleicht von einem Experten. Sprich genau, und deine Worte haben Gewicht.  Integrität ist deine größte Stärke.</translation>
     </message>
     <message>
         <source>You inspire others with charisma and a clear plan. Take charge of a project and lead by example. An entrepreneurial opportunity may arise, so trust your instincts and act with honourable confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du begeisterst andere mit Ausstrahlung und klarem Plan. Leite ein Projekt und geh mit gutem Beispiel voran. Eine unternehmerische Chance bietet sich vielleicht; vertrau deinem Gespür und handle ehrenhaft und zuversichtlich.</translation>
     </message>
     <message>
         <source>A romantic offer, an invitation or a message of love is approaching. Follow your heart and your imagination, for charm and creativity open doors. A proposal may be near. Make sure your idealism is matched by steady, sincere action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein romantisches Angebot, eine Einladung oder eine Liebesbotschaft naht. Folge deinem Herzen und deiner Fantasie, denn Charme und Kreativität öffnen Türen. Ein Antrag kann nahe sein. Sorge dafür, dass deinem Idealismus beständiges, aufrichtiges Handeln folgt.</translation>
     </message>
     <message>
         <source>This is not the time for shortcuts; reliability and patience win. Finances grow slowly but securely. A dependable person enters your life.  Stick to your plan and finish what you began.  Persistence is your ally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zeit für Abkürzungen; Verlässlichkeit und Geduld siegen. Die Finanzen wachsen langsam, aber sicher. Ein zuverlässiger Mensch tritt in dein Leben.  Bleib bei deinem Plan und vollende das Begonnene.  Beharrlichkeit ist deine Verbündete.</translation>
     </message>
     <message>
         <source>You are driven to achieve your goal quickly, and your sharp mind cuts through obstacles. Avoid rushing headlong or speaking too bluntly. News may arrive suddenly. Channel this energy with a little forethought.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es drängt dich zum schnellen Ziel, und dein scharfer Verstand durchschneidet Hindernisse. Stürze nicht kopflos voran und sprich nicht zu schroff. Nachrichten können plötzlich eintreffen. Lenke diese Energie mit etwas Voraussicht.</translation>
     </message>
     <message>
         <source>Adventure calls and you are itching to answer. A journey, a move or a daring new venture excites you. Enthusiasm is contagious, but be careful not to start things you cannot finish.  Hasty words can burn bridges.  In love, expect a passionate, restless encounter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Abenteuer ruft, und es juckt dich, zu antworten. Eine Reise, ein Umzug oder ein kühnes Vorhaben reizt dich. Begeisterung steckt an, doch fang nichts an, das du nicht beenden kannst.  Vorschnelle Worte können Brücken abbrennen.  In der Liebe erwartet dich eine leidenschaftliche, rastlose Begegnung.</translation>
     </message>
     <message>
         <source>A gentle surprise brings emotional news. A creative idea or an offer of friendship may arrive unexpectedly.  Stay open to your intuition and playful side.  A young person could bring delight into your day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine sanfte Überraschung bringt Neuigkeiten fürs Herz. Eine kreative Idee oder ein Freundschaftsangebot kommt vielleicht unerwartet.  Bleib offen für Intuition und deine verspielte Seite.  Ein junger Mensch kann deinen Tag erfreuen.</translation>
     </message>
     <message>
         <source>A new opportunity for learning or earning appears. Approach it with diligence and a student&apos;s curiosity. Practical training or a small investment can blossom into a real asset. Good news about money or a job may arrive. Ground your dreams in solid plans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Chance zum Lernen oder Verdienen zeigt sich. Geh sie mit Fleiß und der Neugier eines Schülers an. Eine praktische Ausbildung oder eine kleine Anlage kann zu echtem Wert heranwachsen. Gute Nachrichten zu Geld oder Arbeit können kommen. Gründe deine Träume auf feste Pläne.</translation>
     </message>
     <message>
         <source>Curiosity drives you, and a restless mind wants answers. Ask questions, gather information and stay vigilant. Word of something may reach you soon, but check it before you act. Guard against gossip and careless remarks, and use your quick wit to learn rather than to wound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neugier treibt dich an, und ein rastloser Geist will Antworten. Stell Fragen, sammle Informationen und bleib wachsam. Eine Nachricht erreicht dich vielleicht bald, doch prüfe sie, bevor du handelst. Hüte dich vor Klatsch und achtlosen Bemerkungen und nutze deinen Witz zum Lernen, nicht zum Verletzen.</translation>
     </message>
     <message>
         <source>A creative spark or an invitation to explore something new awakens your adventurous side. Follow your curiosity without fear.  Free spirits flourish today.  Messages about travel, study or a new job may come soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein kreativer Funke oder eine Einladung, Neues zu entdecken, weckt deine Abenteuerlust. Folge deiner Neugier ohne Angst.  Freie Geister blühen heute auf.  Nachrichten über Reisen, Studium oder eine neue Arbeit können bald kommen.</translation>
     </message>
     <message>
         <source>Trust your intuition and care for others without losing yourself in their troubles. Someone tender and perceptive, often a woman, holds out comfort when you need it most.  Listen to your dreams, for they carry wisdom.  Emotional healing is quietly taking place in your home and your heart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertraue deiner Intuition und sorge für andere, ohne dich in ihren Sorgen zu verlieren. Ein zarter, einfühlsamer Mensch, oft eine Frau, spendet Trost, wenn du ihn am meisten brauchst.  Hör auf deine Träume, denn sie tragen Weisheit.  Still heilt etwas in deinem Zuhause und deinem Herzen.</translation>
     </message>
     <message>
         <source>You balance work and home with warmth and competence, creating comfort for those you love. Financial independence grows through sensible choices and a down-to-earth attitude to spending. Take time for your body, good food and the outdoors. Generosity makes your home a haven.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du verbindest Arbeit und Zuhause mit Wärme und Können und schaffst Geborgenheit für die, die du liebst. Finanzielle Unabhängigkeit wächst durch vernünftige Entscheidungen und einen bodenständigen Umgang mit Geld. Nimm dir Zeit für deinen Körper, gutes Essen und die Natur. Großzügigkeit macht dein Zuhause zum Hafen.</translation>
     </message>
     <message>
         <source>You see through pretence and speak the truth without cruelty. Experience, including old sorrow, has made you wise rather than bitter. Advice from a clear-headed, independent woman proves valuable. Set firm boundaries at work and in love, and decide from facts rather than sentiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du durchschaust Verstellung und sprichst die Wahrheit ohne Härte. Erfahrung, auch alter Kummer, hat dich weise statt bitter gemacht. Der Rat einer klaren, unabhängigen Frau erweist sich als wertvoll. Setze feste Grenzen im Beruf und in der Liebe und entscheide nach Fakten statt nach Gefühl.</translation>
     </message>
     <message>
         <source>You attract attention, lead with courage and inspire others with your warmth. A vibrant, self-assured woman could become an ally or a friend.  Own your power and passion.  Your social life and your career both shine brightly now, and your vitality is high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du ziehst Aufmerksamkeit auf dich, führst mit Mut und begeisterst andere mit deiner Wärme. Eine lebhafte, selbstsichere Frau kann Verbündete oder Freundin werden.  Steh zu deiner Kraft und Leidenschaft.  Dein Gesellschaftsleben und deine Karriere glänzen jetzt, und deine Lebenskraft ist hoch.</translation>
     </message>
     <message>
         <source>There is a need for maintaining a good budget and taking care of finances. You are juggling several demands, from bills to deadlines, and staying flexible keeps everything in motion. Prioritize, adapt to changes and do not overcommit. Balance between work and rest protects your health.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein gutes Budget und Sorgfalt mit den Finanzen sind nötig. Du jonglierst mit vielen Anforderungen, von Rechnungen bis zu Fristen, und Beweglichkeit hält alles in Gang. Setze Prioritäten, pass dich Änderungen an und übernimm dich nicht. Die Balance zwischen Arbeit und Ruhe schützt deine Gesundheit.</translation>
     </message>
 </context>
 <context>
     <name>CardName</name>
     <message>
         <source>Death</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tod</translation>
     </message>
     <message>
         <source>The Hermit</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Eremit</translation>
     </message>
     <message>
         <source>Judgement</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gericht</translation>
     </message>
     <message>
         <source>Justice</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gerechtigkeit</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kraft</translation>
     </message>
     <message>
         <source>Temperance</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mäßigkeit</translation>
     </message>
     <message>
         <source>The Fool</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Narr</translation>
     </message>
     <message>
         <source>The Chariot</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wagen</translation>
     </message>
     <message>
         <source>The Devil</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Teufel</translation>
     </message>
     <message>
         <source>The Emperor</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Herrscher</translation>
     </message>
     <message>
         <source>The Empress</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Herrscherin</translation>
     </message>
     <message>
         <source>The Hanged Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gehängte</translation>
     </message>
     <message>
         <source>The Hierophant</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hierophant</translation>
     </message>
     <message>
         <source>The High Priestess</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hohepriesterin</translation>
     </message>
     <message>
         <source>The Lovers</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liebenden</translation>
     </message>
     <message>
         <source>The Magician</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Magier</translation>
     </message>
     <message>
         <source>The Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mond</translation>
     </message>
     <message>
         <source>The Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stern</translation>
     </message>
     <message>
         <source>The Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sonne</translation>
     </message>
     <message>
         <source>The Tower</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Turm</translation>
     </message>
     <message>
         <source>The World</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Welt</translation>
     </message>
     <message>
         <source>Wheel of Fortune</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rad des Schicksals</translation>
     </message>
     <message>
         <source>Two of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei der Kelche</translation>
     </message>
     <message>
         <source>Two of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei der Schwerter</translation>
     </message>
     <message>
         <source>Two of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei der Stäbe</translation>
     </message>
     <message>
         <source>Three of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei der Kelche</translation>
     </message>
     <message>
         <source>Three of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei der Münzen</translation>
     </message>
     <message>
         <source>Three of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei der Schwerter</translation>
     </message>
     <message>
         <source>Three of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei der Stäbe</translation>
     </message>
     <message>
         <source>Four of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier der Kelche</translation>
     </message>
     <message>
         <source>Four of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier der Münzen</translation>
     </message>
     <message>
         <source>Four of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier der Schwerter</translation>
     </message>
     <message>
         <source>Four of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier der Stäbe</translation>
     </message>
     <message>
         <source>Five of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf der Kelche</translation>
     </message>
     <message>
         <source>Five of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf der Münzen</translation>
     </message>
     <message>
         <source>Five of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf der Schwerter</translation>
     </message>
     <message>
         <source>Five of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf der Stäbe</translation>
     </message>
     <message>
         <source>Six of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechs der Kelche</translation>
     </message>
     <message>
         <source>Six of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechs der Münzen</translation>
     </message>
     <message>
         <source>Six of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechs der Schwerter</translation>
     </message>
     <message>
         <source>Six of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechs der Stäbe</translation>
     </message>
     <message>
         <source>Seven of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieben der Kelche</translation>
     </message>
     <message>
         <source>Seven of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieben der Münzen</translation>
     </message>
     <message>
         <source>Seven of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieben der Schwerter</translation>
     </message>
     <message>
         <source>Seven of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieben der Stäbe</translation>
     </message>
     <message>
         <source>Eight of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Acht der Kelche</translation>
     </message>
     <message>
         <source>Eight of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Acht der Münzen</translation>
     </message>
     <message>
         <source>Eight of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Acht der Schwerter</translation>
     </message>
     <message>
         <source>Eight of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Acht der Stäbe</translation>
     </message>
     <message>
         <source>Nine of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Neun der Kelche</translation>
     </message>
     <message>
         <source>Nine of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Neun der Münzen</translation>
     </message>
     <message>
         <source>Nine of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Neun der Schwerter</translation>
     </message>
     <message>
         <source>Nine of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Neun der Stäbe</translation>
     </message>
     <message>
         <source>Ten of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehn der Kelche</translation>
     </message>
     <message>
         <source>Ten of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehn der Münzen</translation>
     </message>
     <message>
         <source>Ten of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehn der Schwerter</translation>
     </message>
     <message>
         <source>Ten of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehn der Stäbe</translation>
     </message>
     <message>
         <source>Ace of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Ass der Kelche</translation>
     </message>
     <message>
         <source>Ace of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ass der Münzen</translation>
     </message>
     <message>
         <source>Ace of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Ass der Schwerter</translation>
     </message>
     <message>
         <source>Ace of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Ass der Stäbe</translation>
     </message>
     <message>
         <source>King of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>König der Kelche</translation>
     </message>
     <message>
         <source>King of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>König der Münzen</translation>
     </message>
     <message>
         <source>King of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>König der Schwerter</translation>
     </message>
     <message>
         <source>King of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>König der Stäbe</translation>
     </message>
     <message>
         <source>Knight of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritter der Kelche</translation>
     </message>
     <message>
         <source>Knight of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritter der Münzen</translation>
     </message>
     <message>
         <source>Knight of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritter der Schwerter</translation>
     </message>
     <message>
         <source>Knight of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritter der Stäbe</translation>
     </message>
     <message>
         <source>Page of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Bube der Kelche</translation>
     </message>
     <message>
         <source>Page of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Bube der Münzen</translation>
     </message>
     <message>
         <source>Page of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Bube der Schwerter</translation>
     </message>
     <message>
         <source>Page of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Bube der Stäbe</translation>
     </message>
     <message>
         <source>Queen of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Königin der Kelche</translation>
     </message>
     <message>
         <source>Queen of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Königin der Münzen</translation>
     </message>
     <message>
         <source>Queen of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Königin der Schwerter</translation>
     </message>
     <message>
         <source>Queen of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Königin der Stäbe</translation>
     </message>
     <message>
         <source>Two of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei der Münzen</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>&apos;%1&apos; is not a number of cards for --history</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Anzahl von Karten für --history</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>Option „%1“ braucht einen Wert</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <source>--today and --history cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <source>%1 needs a graphical display and found none (neither DISPLAY nor WAYLAND_DISPLAY is set); --today prints the card of the day without one.</source>
+        <translation>%1 braucht eine grafische Anzeige und hat keine gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); --today gibt die Karte des Tages auch ohne Anzeige aus.</translation>
     </message>
     <message>
-        <source>Usage: %1 [--today | --history [N] | --help | --version] [/STARTUP]
+        <source>%1 could not open a window on the display platform &quot;%2&quot;; --today prints the card of the day without one.</source>
+        <translation>%1 konnte auf der Anzeigeplattform „%2“ kein Fenster öffnen; --today gibt die Karte des Tages auch ohne Fenster aus.</translation>
+    </message>
+    <message>
+        <source>%1 could not open a window on the display; --today prints the card of the day without one.</source>
+        <translation>%1 konnte auf der Anzeige kein Fenster öffnen; --today gibt die Karte des Tages auch ohne Fenster aus.</translation>
+    </message>
+    <message>
+        <source>%1 could not open a window on the display &quot;%2&quot;; --today prints the card of the day without one.</source>
+        <translation>%1 konnte auf der Anzeige „%2“ kein Fenster öffnen; --today gibt die Karte des Tages auch ohne Fenster aus.</translation>
+    </message>
+    <message>
+        <source>--today, --history and --decks cannot be used together</source>
+        <translation>--today, --history und --decks können nicht zusammen verwendet werden</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]
 Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]
+„%1 --help“ zeigt mehr Informationen.
+</translation>
     </message>
     <message>
-        <source>Usage: %1 [--today | --history [N] | --help | --version] [/STARTUP]
+        <source>Usage: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]
 Shows a tarot card of the day: once a day, at the time you choose, a new card
 with its reading.
 
@@ -670,6 +688,9 @@ with its reading.
               print the last N cards of the day (all when N is not given),
               newest first, one &quot;YYYY-MM-DD  Card name&quot; a line, then exit;
               needs no display and changes nothing
+  --decks     list the installed decks of card pictures, one a line: id, name,
+              cards found out of 78 and folder; a deck that cannot be read with
+              its file, line and reason; then exit
   -h, --help  print this help, then exit
   --version   print the version, then exit
   /STARTUP    a start from the session&apos;s autostart entry: with &quot;Start at
@@ -682,124 +703,144 @@ cannot be read or there is no display,
 2 for a command line that cannot be understood.
 </source>
         <extracomment>The output of --help, for a terminal: keep the lines under 80 columns and the options, &quot;/STARTUP&quot; and &quot;YYYY-MM-DD&quot; as they are; %1 is the program&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 needs a graphical display and found none (neither DISPLAY nor WAYLAND_DISPLAY is set); --today prints the card of the day without one.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 could not open a window on the display platform &quot;%2&quot;; --today prints the card of the day without one.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 could not open a window on the display; --today prints the card of the day without one.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 could not open a window on the display &quot;%2&quot;; --today prints the card of the day without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]
+Zeigt eine Tarotkarte des Tages: einmal am Tag, zur Zeit deiner Wahl, eine neue
+Karte mit ihrer Deutung.
+
+  --today     Name und Deutung der aktuellen Karte ausgeben und beenden;
+              braucht keine Anzeige, zieht nichts und ändert nichts
+  --history [N]
+              die letzten N Karten des Tages ausgeben (alle, wenn N fehlt),
+              neueste zuerst, eine Zeile „JJJJ-MM-TT  Kartenname“ je Karte,
+              dann beenden; braucht keine Anzeige und ändert nichts
+  --decks     die installierten Decks von Kartenbildern ausgeben, eins je Zeile:
+              ID, Name, gefundene Karten von 78 und Ordner; ein unlesbares Deck
+              mit Datei, Zeile und Grund; dann beenden
+  -h, --help  diese Hilfe ausgeben und beenden
+  --version   die Version ausgeben und beenden
+  /STARTUP    ein Start über den Autostart-Eintrag der Sitzung: ist „Im
+              Infobereich starten“ angekreuzt, startet das Programm im
+              Infobereich
+
+Qts eigene Optionen (-platform, -style, -reverse und ähnliche) werden an Qt
+weitergegeben.
+
+Rückgabewert: 0 bei Erfolg, 1 wenn --today keine Karte findet, das Journal der
+vergangenen Karten nicht gelesen werden kann oder keine Anzeige da ist,
+2 für eine Befehlszeile, die nicht verstanden wird.
+</translation>
     </message>
 </context>
 <context>
     <name>PastCardsCommand</name>
     <message>
-        <source>The journal of past cards %1 could not be read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No card has been recorded yet; each card of the day is recorded when it is drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Karte aufgezeichnet; jede Karte des Tages wird aufgezeichnet, wenn sie gezogen wird.</translation>
     </message>
     <message>
         <source>Note: 1 line of %1 could not be read and was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: 1 Zeile von %1 konnte nicht gelesen werden und wurde übersprungen.</translation>
     </message>
     <message>
         <source>Note: %1 lines of %2 could not be read and were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: %1 Zeilen von %2 konnten nicht gelesen werden und wurden übersprungen.</translation>
+    </message>
+    <message>
+        <source>The journal of past cards %1 could not be read: %2.</source>
+        <translation>Das Journal der vergangenen Karten %1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The journal of past cards %1 holds no line that reads as a card.</source>
+        <translation>Das Journal der vergangenen Karten %1 enthält keine Zeile, die sich als Karte lesen lässt.</translation>
+    </message>
+</context>
+<context>
+    <name>QMenu</name>
+    <message>
+        <source>&amp;Deck</source>
+        <translation>&amp;Deck</translation>
     </message>
 </context>
 <context>
     <name>StartupRegistration</name>
     <message>
         <source>Error %1 opening key</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler %1 beim Öffnen des Schlüssels</translation>
     </message>
     <message>
         <source>Error %1 setting key</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler %1 beim Setzen des Schlüssels</translation>
     </message>
 </context>
 <context>
     <name>TodayCard</name>
     <message>
         <source>No card has been drawn yet; start KV Free Augurix to draw the first one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Karte gezogen; starte KV Free Augurix, um die erste zu ziehen.</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read, so the current card is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 konnte nicht gelesen werden, daher ist die aktuelle Karte unbekannt.</translation>
     </message>
     <message>
         <source>The stored card &quot;%1&quot; in %2 is damaged; the next start of KV Free Augurix draws a new card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherte Karte „%1“ in %2 ist beschädigt; der nächste Start von KV Free Augurix zieht eine neue Karte.</translation>
     </message>
     <message>
         <source>Note: the settings file %1 could not be read in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Die Einstellungsdatei %1 konnte nicht vollständig gelesen werden.</translation>
     </message>
 </context>
 <context>
     <name>UpdateReminder</name>
     <message>
         <source>There maybe an update to this software available</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielleicht gibt es ein Update für dieses Programm</translation>
     </message>
     <message>
         <source>Do you want to check for an update?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du nach einem Update suchen?</translation>
     </message>
 </context>
 <context>
     <name>WindowModule</name>
     <message>
         <source>%1 cannot open its windows: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann seine Fenster nicht öffnen: %2</translation>
     </message>
     <message>
         <source>%1 cannot open its windows: its module %2 was found in none of %3; reinstall the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann seine Fenster nicht öffnen: sein Modul %2 wurde in keinem von %3 gefunden; installiere das Programm neu.</translation>
     </message>
 </context>
 <context>
     <name>augurix::AboutBox</name>
     <message>
         <source>Tarot cards are one of the ancient and most traditional forms of divination; their origin goes back to ancient Egypt. KV Free Augurix predicts your fortune for a particular day. It is simple, with an easy interface, and takes only two to five minutes: you enter the time details and the program does the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarotkarten sind eine der ältesten und traditionsreichsten Formen der Wahrsagung; ihr Ursprung reicht bis ins alte Ägypten zurück. KV Free Augurix sagt dein Schicksal für einen bestimmten Tag voraus. Es ist einfach zu bedienen und braucht nur zwei bis fünf Minuten: Du gibst die Zeit ein, und das Programm erledigt den Rest.</translation>
     </message>
     <message>
         <source>Click here to visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken, um %1 zu besuchen</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versieh dieses Programm mit der Marke deiner Website.  Mehr Treue und Besucher für deine Website. Setze hier Namen &amp;  Link deiner Website ein.</translation>
     </message>
     <message>
         <source>Click Here for more info on Co-branding</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken für mehr zum Co-Branding</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>augurix::Application</name>
     <message>
         <source>Application is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm läuft bereits</translation>
     </message>
 </context>
 <context>
@@ -807,7 +848,14 @@ cannot be read or there is no display,
     <message>
         <source>Show</source>
         <extracomment>The button of the card&apos;s desktop notification that brings the window up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>augurix::DeckChoice</name>
+    <message>
+        <source>%1: the deck &quot;%2&quot; chosen for the card pictures is not installed; the built-in pictures stand in until it is back.</source>
+        <translation>%1: Das für die Kartenbilder gewählte Deck „%2“ ist nicht installiert; die eingebauten Bilder vertreten es, bis es wieder da ist.</translation>
     </message>
 </context>
 <context>
@@ -815,219 +863,235 @@ cannot be read or there is no display,
     <message>
         <source>%1 - History</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Verlauf</translation>
     </message>
     <message>
         <source>&amp;Past cards</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergangene Karten</translation>
     </message>
     <message>
         <source>Augurix of the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Augurix des Tages</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>The journal of past cards could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal der vergangenen Karten konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>No card has been recorded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Karte aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Past cards</source>
+        <translation>Vergangene Karten</translation>
+    </message>
+    <message>
+        <source>None of its lines reads as a day and a card.</source>
+        <translation>Keine seiner Zeilen lässt sich als Tag und Karte lesen.</translation>
     </message>
 </context>
 <context>
     <name>augurix::MainWindow</name>
     <message>
         <source>Join our tarot forum! Visit %1 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komm in unser Tarot-Forum! Besuche jetzt %1.</translation>
     </message>
     <message>
         <source>Are You Sure To Quit Augurix ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du Augurix wirklich beenden?</translation>
     </message>
     <message>
         <source>Augurix of the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Augurix des Tages</translation>
     </message>
     <message>
         <source>Card Name</source>
         <extracomment>Stands in the card&apos;s place until the first card is drawn.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kartenname</translation>
     </message>
     <message>
         <source>Desc</source>
         <extracomment>Stands in the reading&apos;s place until the first card is drawn.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deutung</translation>
     </message>
     <message>
         <source>Set Augurix</source>
-        <translation type="unfinished"></translation>
+        <translation>Augurix einstellen</translation>
     </message>
     <message>
         <source>Display Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigezeit</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunde</translation>
     </message>
     <message>
         <source>Let KV Free Augurix show your Lucky Tarot Card for the Day! Set the time and other display settings here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lass dir von KV Free Augurix deine Glückskarte des Tages zeigen! Stelle hier die Zeit und die Anzeige ein.</translation>
     </message>
     <message>
         <source>Display Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigemodus</translation>
     </message>
     <message>
         <source>Run at start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Anmelden starten</translation>
     </message>
     <message>
         <source>Start at system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Infobereich starten</translation>
     </message>
     <message>
         <source>Don&apos;t run at start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht beim Anmelden starten</translation>
     </message>
     <message>
         <source>&amp;Show Augurix</source>
-        <translation type="unfinished"></translation>
+        <translation>Augurix &amp;zeigen</translation>
     </message>
     <message>
         <source>Display Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigeintervall</translation>
     </message>
     <message>
         <source>Display every 24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 24 Stunden anzeigen</translation>
     </message>
     <message>
         <source>Display every 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Stunde anzeigen</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Co-Brand Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Co-Branding</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versieh dieses Programm mit der Marke deiner Website.  Mehr Treue und Besucher für deine Website. Setze hier Namen &amp;  Link deiner Website ein. Mehr unter „Hilfe“.</translation>
     </message>
     <message>
         <source>Click Here for more info on co-branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken für mehr zum Co-Branding.</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verlauf</translation>
     </message>
     <message>
         <source>&amp;Notify at Display Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Anzeigezeit &amp;benachrichtigen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Online-Hilfe</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Besuche uns online</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;Updates suchen</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info zum Programm</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spenden</translation>
     </message>
     <message>
         <source>Recent</source>
         <extracomment>The tip of the icon in the notification area.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt</translation>
+    </message>
+    <message>
+        <source>Open Decks Folder</source>
+        <translation>Deck-Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Catch &amp;Up Missed Draws</source>
+        <translation>Verpasste Ziehungen &amp;Verpasste Ziehungen nachholenamp;nachholen</translation>
     </message>
 </context>
 <context>
     <name>augurix::SettingsPanel</name>
     <message>
         <source>Please Enter Correct Date !</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib ein gültiges Datum ein!</translation>
     </message>
 </context>
 <context>
     <name>augurix::SupportScreen</name>
     <message>
         <source>Programs like this one can only be made and kept up with your support. The best support is to visit %1 often and join its forum discussions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme wie dieses entstehen und bleiben nur mit deiner Unterstützung. Am besten unterstützt du uns, indem du %1 oft besuchst und im Forum mitredest.</translation>
     </message>
     <message>
         <source>Please visit %1 regularly and take part in its discussions and activities. Without your visits these programs cannot be kept up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte besuche %1 regelmäßig und mach bei den Diskussionen und Aktionen mit. Ohne deine Besuche können diese Programme nicht weiterbestehen.</translation>
     </message>
     <message>
         <source>%1 is a free online forum on every esoteric subject. To help develop and maintain this software, please visit it regularly.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein freies Online-Forum zu allen esoterischen Themen. Besuche es bitte regelmäßig, damit dieses Programm weiterentwickelt und gepflegt werden kann.</translation>
     </message>
     <message>
         <source>%1 needs your help: visit it regularly and join its discussions, and you help us keep up and develop more programs like this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht deine Hilfe: Besuche es regelmäßig und rede mit, dann hilfst du uns, Programme wie dieses zu pflegen und neue zu entwickeln.</translation>
     </message>
     <message>
         <source>Click here to visit %1 now</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken, um %1 jetzt zu besuchen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 </TS>

@@ -5,662 +5,680 @@
     <name>CardDesc</name>
     <message>
         <source>This is the beginning of a new life.  Something that has run its course is ending, and the space it leaves is where your next chapter grows.  Let go of a habit, a job or a bond that no longer feeds you. The change may feel abrupt, yet it clears the ground for renewal in health and in love.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es el comienzo de una vida nueva.  Algo que ha cumplido su ciclo termina, y el espacio que deja es donde crece tu próximo capítulo.  Suelta un hábito, un trabajo o un vínculo que ya no te nutre. El cambio puede parecer brusco, pero prepara el terreno para renovarte en salud y en amor.</translation>
     </message>
     <message>
         <source>A season of quiet reflection is called for. Step back from the noise of other people&apos;s opinions and listen to your own counsel. Answers about your work or a relationship will come from solitude rather than from debate. A wise mentor may also appear to light a lantern on your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es tiempo de una reflexión tranquila. Apártate del ruido de las opiniones ajenas y escucha tu propia voz. Las respuestas sobre tu trabajo o una relación llegarán de la soledad más que del debate. También puede aparecer un mentor sabio que ilumine tu camino.</translation>
     </message>
     <message>
         <source>A call you cannot ignore is sounding. Past efforts are being weighed, and you are asked to rise, forgive yourself and make a decisive choice. An old matter at work may be settled in your favour. Reconciliation with someone you had given up on is possible now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suena una llamada que no puedes ignorar. Tus esfuerzos pasados se sopesan, y se te pide que te levantes, te perdones y tomes una decisión firme. Un viejo asunto en el trabajo puede resolverse a tu favor. Es posible reconciliarte con alguien a quien habías dado por perdido.</translation>
     </message>
     <message>
         <source>Fairness and truth govern the day. Contracts, legal questions and money matters resolve according to what is deserved, so be honest in every detail. Weigh both sides before you decide. What you sow now returns to you in kind, and a balanced routine will serve your health.</source>
-        <translation type="unfinished"></translation>
+        <translation>La equidad y la verdad gobiernan el día. Contratos, asuntos legales y cuestiones de dinero se resuelven según lo merecido, así que sé honesto en cada detalle. Sopesa ambos lados antes de decidir. Lo que siembras ahora vuelve a ti, y una rutina equilibrada cuida tu salud.</translation>
     </message>
     <message>
         <source>Your power today lies in patience rather than force.  A gentle word will tame a situation that anger would only inflame.  Trust your inner courage to face a demanding colleague or a health worry. Compassion, for others and for yourself, turns a wild moment into a loyal ally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu poder hoy está en la paciencia, no en la fuerza.  Una palabra amable calma una situación que la ira solo encendería.  Confía en tu valor interior ante un colega exigente o una preocupación de salud. La compasión, por los demás y por ti, convierte un momento salvaje en un aliado fiel.</translation>
     </message>
     <message>
         <source>Moderation is the medicine you need. Blend opposing views at work into a middle way that everyone can accept. Avoid excess in food, drink and spending. Healing comes slowly but surely, and a relationship benefits from calm patience rather than grand gestures.</source>
-        <translation type="unfinished"></translation>
+        <translation>La moderación es la medicina que necesitas. Concilia las opiniones opuestas del trabajo en un término medio que todos acepten. Evita los excesos en comida, bebida y gastos. La curación llega lenta pero segura, y una relación gana más con calma y paciencia que con grandes gestos.</translation>
     </message>
     <message>
         <source>This signifies the beginning of a new journey. Step forward with an open heart and a light pack, trusting that the road will teach you what you need. A fresh job, a move or a sudden romance may appear. Be spontaneous, but glance down now and then so you do not walk off a cliff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es el comienzo de un viaje nuevo. Avanza con el corazón abierto y la mochila ligera, confiando en que el camino te enseñará lo que necesitas. Puede surgir un trabajo nuevo, una mudanza o un romance repentino. Sé espontáneo, pero mira al suelo de vez en cuando para no caer por un barranco.</translation>
     </message>
     <message>
         <source>Victory comes through willpower and focus.  Hold the reins firmly and steer conflicting impulses in one direction.  A project at work moves ahead quickly if you stay disciplined. Travel is favoured. In matters of the heart, decide what you want and drive toward it with confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>La victoria llega con voluntad y concentración.  Sujeta las riendas con firmeza y lleva tus impulsos opuestos en una sola dirección.  Un proyecto avanza rápido si mantienes la disciplina. Los viajes se ven favorecidos. En el amor, decide lo que quieres y ve a por ello con confianza.</translation>
     </message>
     <message>
         <source>Look closely at what binds you. An unhealthy attachment, a debt or a craving may be holding more power than it deserves. The chains are looser than they seem, and you can lift them off. Be wary of a tempting deal that sounds too good, and of a partner who seeks control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mira de cerca lo que te ata. Un apego dañino, una deuda o un ansia puede tener más poder del que merece. Las cadenas están más sueltas de lo que parecen, y puedes quitártelas. Desconfía de un trato tentador que suena demasiado bien y de una pareja que busca controlarte.</translation>
     </message>
     <message>
         <source>Structure and steady leadership are needed. Set clear rules, make a plan and keep to it. A father figure or an employer may offer firm support. Your finances improve through order and discipline. In love, protect what you have while leaving room for tenderness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacen falta estructura y un liderazgo firme. Pon reglas claras, haz un plan y cúmplelo. Una figura paterna o un jefe puede darte un apoyo sólido. Tus finanzas mejoran con orden y disciplina. En el amor, protege lo que tienes y deja espacio a la ternura.</translation>
     </message>
     <message>
         <source>Abundance surrounds you. This is a fertile time for creative work, for growing a family or a garden, and for enjoying the comforts of home. Treat your body kindly and rest in nature. Money flows more easily when you share generously. Love feels warm and sensual.</source>
-        <translation type="unfinished"></translation>
+        <translation>La abundancia te rodea. Es un tiempo fértil para crear, para hacer crecer una familia o un jardín y para disfrutar de las comodidades del hogar. Trata bien a tu cuerpo y descansa en la naturaleza. El dinero fluye mejor cuando compartes con generosidad. El amor se siente cálido y sensual.</translation>
     </message>
     <message>
         <source>Pause and let go of the need to push. Seeing the situation from a completely different angle reveals what hurrying never could.  A delay at work or in a relationship is not a loss but a chance to surrender old assumptions.  Sacrifice a little now and gain insight worth far more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detente y deja de forzar las cosas. Ver la situación desde un ángulo completamente distinto revela lo que la prisa nunca mostraría.  Un retraso en el trabajo o en el amor no es una pérdida, sino una ocasión de soltar viejas ideas.  Sacrifica un poco ahora y gana una comprensión que vale mucho más.</translation>
     </message>
     <message>
         <source>Seek advice from a teacher, an institution or an elder whose experience you trust. Tradition and shared values guide you today. Conventional paths in work and finance are safer now than bold experiments. A commitment such as a marriage or a formal agreement may be on the horizon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca consejo en un maestro, una institución o una persona mayor cuya experiencia respetes. La tradición y los valores compartidos te guían hoy. Los caminos convencionales en trabajo y finanzas son más seguros que los experimentos audaces. Puede asomar un compromiso, como una boda o un acuerdo formal.</translation>
     </message>
     <message>
         <source>Intuition speaks louder than logic now. Keep your plans to yourself for a while and listen to dreams and quiet hunches. Hidden information is about to surface. Do not force a decision about money or romance until the veil lifts; what you sense beneath the surface is likely true.</source>
-        <translation type="unfinished"></translation>
+        <translation>La intuición habla más alto que la lógica. Guarda tus planes para ti un tiempo y escucha los sueños y las corazonadas. Una información oculta está a punto de salir a la luz. No fuerces una decisión de dinero o de amor hasta que caiga el velo; lo que intuyes bajo la superficie probablemente es cierto.</translation>
     </message>
     <message>
         <source>A meaningful union and an important choice stand before you. Romance or a close partnership at work is blessed with harmony and deep attraction.  Choose in line with your values, not convenience.  When heart and mind agree, the bond you form will last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes ante ti una unión significativa y una elección importante. Un romance o una sociedad estrecha en el trabajo goza de armonía y atracción profunda.  Elige según tus valores, no por comodidad.  Cuando corazón y mente coinciden, el vínculo que formas perdura.</translation>
     </message>
     <message>
         <source>You have every tool you need to make things happen. Skill, concentration and will can turn an idea into reality today. Start that project, pitch that plan or ask for the raise. Communication flows. Just be sure your intentions are honest, for this power works both ways.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes todas las herramientas para que las cosas sucedan. Habilidad, concentración y voluntad pueden convertir hoy una idea en realidad. Empieza ese proyecto, presenta ese plan o pide ese aumento. La comunicación fluye. Solo procura que tus intenciones sean honestas: este poder es un arma de doble filo.</translation>
     </message>
     <message>
         <source>Not everything is as it appears. Fears and illusions can distort your view, so check the facts before signing or trusting. Your dreams carry messages worth noting. Move slowly through this fog; clarity returns, and with it the confidence to walk your path again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No todo es lo que parece. Los miedos y las ilusiones pueden deformar tu visión, así que comprueba los hechos antes de firmar o confiar. Tus sueños traen mensajes que merece la pena anotar. Avanza despacio por esta niebla; la claridad vuelve, y con ella la confianza para seguir tu camino.</translation>
     </message>
     <message>
         <source>Hope returns after a difficult stretch. Healing, inspiration and quiet faith in the future are with you. Your health recovers, and a generous spirit brings help from unexpected places. Keep your wish clear in your mind and pour your energy into it. The universe is listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>La esperanza vuelve tras una etapa difícil. La curación, la inspiración y una fe tranquila en el futuro te acompañan. Tu salud se recupera, y un espíritu generoso atrae ayuda de donde menos la esperas. Mantén claro tu deseo y pon tu energía en él. El universo te escucha.</translation>
     </message>
     <message>
         <source>Joy and vitality shine on you. Projects flourish, recognition arrives and your energy is high. It is a wonderful day for children, play and celebrating with friends.  Relationships feel warm and honest.  Let yourself be seen; your optimism is contagious.</source>
-        <translation type="unfinished"></translation>
+        <translation>La alegría y la vitalidad brillan sobre ti. Los proyectos prosperan, llega el reconocimiento y tu energía está en lo más alto. Es un día maravilloso para los niños, el juego y celebrar con amigos.  Las relaciones se sienten cálidas y sinceras.  Déjate ver; tu optimismo es contagioso.</translation>
     </message>
     <message>
         <source>Sudden upheaval shakes a structure built on weak foundations. A revelation, a quarrel or an unexpected change at work may arrive like lightning. Do not cling to what is already falling. Once the dust settles, you will see the truth clearly and build something sturdier in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una sacudida repentina estremece una estructura de cimientos débiles. Una revelación, una pelea o un cambio inesperado en el trabajo puede llegar como un rayo. No te aferres a lo que ya se cae. Cuando se asiente el polvo, verás la verdad con claridad y construirás algo más firme en su lugar.</translation>
     </message>
     <message>
         <source>A cycle reaches its fulfilling completion. Goals are achieved, a course is finished and you can enjoy a well-earned sense of wholeness. Travel abroad or wider recognition is possible. Celebrate, then prepare for the next stage, because every ending here opens a larger door.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ciclo se cierra y se cumple. Se alcanzan metas, se termina un camino y puedes disfrutar de una merecida sensación de plenitud. Es posible un viaje al extranjero o un reconocimiento más amplio. Celebra y luego prepárate para la siguiente etapa, porque cada final abre aquí una puerta mayor.</translation>
     </message>
     <message>
         <source>The wheel is turning, and luck is moving your way. Fate brings a change of circumstances you did not plan.  Seize the opportunity when it appears, for cycles rise and fall.  Money and career can take a sudden upward swing. Remember that nothing stays the same for long.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rueda gira y la suerte viene hacia ti. El destino trae un cambio de circunstancias que no planeaste.  Aprovecha la oportunidad cuando aparezca, porque los ciclos suben y bajan.  El dinero y la carrera pueden dar un giro repentino al alza. Recuerda que nada dura igual mucho tiempo.</translation>
     </message>
     <message>
         <source>A partnership founded on mutual attraction and respect is forming. This could be a romance, a reconciliation or a business alliance between equals. Open your heart and meet the other person halfway. A simple toast may seal a lasting bond.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se forma una unión basada en la atracción y el respeto mutuos. Puede ser un romance, una reconciliación o una alianza de negocios entre iguales. Abre tu corazón y pon de tu parte. Un simple brindis puede sellar un lazo duradero.</translation>
     </message>
     <message>
         <source>You are stuck between two options and have been avoiding the choice. Blindfolding yourself will not make the dilemma disappear. Gather the facts and consult your heart as well as your head. A stalemate with a colleague or partner ends once you decide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estás atascado entre dos opciones y has evitado elegir. Vendarte los ojos no hará desaparecer el dilema. Reúne los hechos y consulta tanto al corazón como a la cabeza. El bloqueo con un colega o tu pareja termina en cuanto decides.</translation>
     </message>
     <message>
         <source>The world lies before you and you hold it in your hand. Consider expanding your business, studying abroad or taking a bold step beyond your comfort zone.  Progress depends on choosing a direction.  Your ambition is ready to travel.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mundo se abre ante ti y lo tienes en la mano. Piensa en ampliar tu negocio, estudiar en el extranjero o salir con valentía de tu zona de confort.  El progreso depende de elegir una dirección.  Tu ambición está lista para viajar.</translation>
     </message>
     <message>
         <source>Friendship brings happiness. A gathering, a wedding or a reunion with close companions lifts your spirits. Share good news freely and accept invitations. Creative collaboration thrives, and your social circle may introduce you to a helpful contact or a new romance.</source>
-        <translation type="unfinished"></translation>
+        <translation>La amistad trae felicidad. Una reunión, una boda o un reencuentro con amigos cercanos te levanta el ánimo. Comparte las buenas noticias y acepta invitaciones. La creación en grupo florece, y tu círculo puede presentarte un contacto útil o un nuevo amor.</translation>
     </message>
     <message>
         <source>Your expertise is noticed by people who matter. Collaboration on a project produces results beyond what you could achieve alone, so listen to the input of others. Careful planning now lays a solid foundation for future income.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas que importan notan tu experiencia. Colaborar en un proyecto da resultados que no lograrías solo, así que escucha lo que aportan los demás. Planificar con cuidado ahora pone una base sólida para tus ingresos futuros.</translation>
     </message>
     <message>
         <source>Heartache or a painful truth may cut deep today. A disappointment in love, a harsh word or grief demands acknowledgment. Do not hide from the pain; let tears clear the air.  Honest words heal faster than silence.  Sorrow passes, and understanding grows from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una pena o una verdad dolorosa puede herir hondo hoy. Una decepción amorosa, una palabra dura o un duelo pide ser reconocido. No te escondas del dolor; deja que las lágrimas te alivien.  Las palabras sinceras curan más que el silencio.  La pena pasa, y de ella nace la comprensión.</translation>
     </message>
     <message>
         <source>Your ships are coming in. Efforts you made earlier begin to show results, and expansion into new territory looks promising. Look beyond your horizon and prepare for trade, travel or foreign contacts. Foresight will reward you generously.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus barcos llegan a puerto. Los esfuerzos de antes empiezan a dar fruto, y abrirte a nuevos territorios parece prometedor. Mira más allá del horizonte y prepárate para comercio, viajes o contactos en el extranjero. La previsión te recompensará con creces.</translation>
     </message>
     <message>
         <source>Apathy can make you miss what is being offered. You may be brooding over what you lack while a new chance waits within reach. Take time to meditate, then look up. Do not refuse a gift or an invitation out of boredom.</source>
-        <translation type="unfinished"></translation>
+        <translation>La apatía puede hacer que no veas lo que se te ofrece. Quizá rumias lo que te falta mientras una nueva oportunidad espera a tu alcance. Tómate tiempo para meditar y luego alza la vista. No rechaces un regalo o una invitación por aburrimiento.</translation>
     </message>
     <message>
         <source>You are holding tightly to money, possessions or control. Saving is wise, but clutching too hard blocks new opportunities and closeness with others.  Ask whether security has turned into fear.  Loosen your grip a little, and spend on what truly nourishes you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te aferras con fuerza al dinero, a tus bienes o al control. Ahorrar es sensato, pero apretar demasiado cierra el paso a oportunidades y a la cercanía.  Pregúntate si la seguridad se ha vuelto miedo.  Afloja un poco y gasta en lo que de verdad te nutre.</translation>
     </message>
     <message>
         <source>Rest and recovery are essential now. Withdraw from conflict, sleep well and give your mind a chance to recharge. A short retreat restores your strength. Decisions can wait until you are calm.</source>
-        <translation type="unfinished"></translation>
+        <translation>El descanso y la recuperación son esenciales ahora. Aléjate de los conflictos, duerme bien y deja que tu mente se recargue. Un breve retiro te devuelve las fuerzas. Las decisiones pueden esperar a que estés en calma.</translation>
     </message>
     <message>
         <source>A milestone such as an engagement, a housewarming or the completion of a project brings joy to family and friends. Stability at home gives you a firm base.  Enjoy the festivities; you have earned them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un hito como un compromiso, el estreno de una casa o un proyecto terminado alegra a familia y amigos. La estabilidad en el hogar te da una base firme.  Disfruta de la fiesta; te la has ganado.</translation>
     </message>
     <message>
         <source>Regret may cloud your vision. You are focusing on what has spilled while two full cups still stand behind you. Allow yourself to mourn, then turn around. Forgiveness, of yourself or someone else, opens the bridge back toward happiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>El pesar puede nublar tu vista. Miras lo que se ha derramado mientras dos copas llenas siguen detrás de ti. Permítete el duelo y luego date la vuelta. El perdón, a ti mismo o a otro, tiende el puente de vuelta a la felicidad.</translation>
     </message>
     <message>
         <source>Hard times, financial worry or feelings of isolation may test you. Do not be too proud to ask for help, for the light in the window is closer than you think. Watch your health in cold weather. A friend turns hardship into endurance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempos duros, preocupaciones de dinero o soledad pueden ponerte a prueba. No seas demasiado orgulloso para pedir ayuda: la luz de la ventana está más cerca de lo que crees. Cuida tu salud con el frío. Un amigo convierte la penuria en aguante.</translation>
     </message>
     <message>
         <source>A conflict may leave winners who feel like losers. Ask whether this battle is worth what it costs you in trust and goodwill. Avoid gossip and underhanded tactics at work. Sometimes walking away is the stronger move.  Choose your fights wisely today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un conflicto puede dejar vencedores que se sienten vencidos. Pregúntate si esta batalla vale lo que te cuesta en confianza y buena voluntad. Evita chismes y juego sucio en el trabajo. A veces retirarse es la jugada más fuerte.  Elige hoy tus batallas con sabiduría.</translation>
     </message>
     <message>
         <source>Colleagues may clash, ideas may collide and everyone wants to be heard. Treat the rivalry as healthy sport that sharpens your skills rather than as a war. Keep your temper, find a common goal, and the scuffle becomes progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los colegas chocan, las ideas se enfrentan y todos quieren ser escuchados. Trata la rivalidad como un deporte sano que afina tus habilidades, no como una guerra. Mantén la calma, busca una meta común y el forcejeo se vuelve progreso.</translation>
     </message>
     <message>
         <source>Sweet memories and innocent pleasures return. A childhood friend, a nostalgic place or a simple kindness warms your heart.  Playfulness heals.  A gift or a visit from someone dear may come your way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelven los dulces recuerdos y los placeres inocentes. Un amigo de la infancia, un lugar querido o un gesto amable te reconforta el corazón.  El juego sana.  Puede llegarte un regalo o la visita de alguien querido.</translation>
     </message>
     <message>
         <source>Generosity flows in both directions. You may be in a position to give help, or you may receive a loan, a gift or fair payment. Balance giving and taking so that nobody feels indebted. Your finances steady.</source>
-        <translation type="unfinished"></translation>
+        <translation>La generosidad fluye en ambas direcciones. Puedes estar en situación de ayudar, o recibir un préstamo, un regalo o un pago justo. Equilibra dar y recibir para que nadie se sienta en deuda. Tus finanzas se estabilizan.</translation>
     </message>
     <message>
         <source>You are moving away from troubled waters toward calmer shores. A transition, perhaps a journey or a change of job, brings relief even if it feels bittersweet. Leave behind what weighs you down. Peace of mind is on the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te alejas de aguas revueltas hacia orillas más tranquilas. Una transición, quizá un viaje o un cambio de trabajo, trae alivio aunque sea agridulce. Deja atrás lo que te pesa. La paz interior está en camino.</translation>
     </message>
     <message>
         <source>Public recognition is yours. Your hard work is acknowledged and others look to you with admiration. A promotion, a win or praise may arrive.  Accept the applause with grace.  Confidence is attractive now, and your reputation opens new doors.</source>
-        <translation type="unfinished"></translation>
+        <translation>El reconocimiento público es tuyo. Tu esfuerzo se valora y los demás te miran con admiración. Puede llegar un ascenso, una victoria o un elogio.  Acepta el aplauso con elegancia.  La confianza resulta atractiva ahora, y tu reputación abre nuevas puertas.</translation>
     </message>
     <message>
         <source>Many choices shimmer before you, but some are only illusions. Daydreams and wishful thinking can distract you from what is real. Sort fantasy from fact before committing money or emotion. Pick one goal and pursue it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muchas opciones brillan ante ti, pero algunas son solo ilusiones. Las ensoñaciones y los deseos pueden distraerte de lo real. Separa la fantasía de los hechos antes de comprometer dinero o sentimientos. Elige una meta y persíguela.</translation>
     </message>
     <message>
         <source>Patience is required as your investment matures. You have planted seeds in work or finance, and now is the time to assess progress rather than harvest. A long-term view brings rewards, so do not dig up the garden too soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace falta paciencia mientras tu inversión madura. Has sembrado en el trabajo o en las finanzas, y ahora toca evaluar el avance, no cosechar. Mirar a largo plazo trae recompensas, así que no desentierres el jardín antes de tiempo.</translation>
     </message>
     <message>
         <source>Be alert to deception or hidden agendas. Someone may be trying to get away with something, or you may be tempted to cut corners. Strategy is useful, but honesty protects you best. Keep important documents and passwords safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estate alerta ante engaños o intenciones ocultas. Alguien puede intentar salirse con la suya, o tú puedes sentir la tentación de tomar atajos. La estrategia es útil, pero la honestidad te protege mejor. Guarda bien tus documentos y contraseñas.</translation>
     </message>
     <message>
         <source>You must stand your ground. Others challenge your position, but you hold the higher ground and can defend it. Stay firm in your convictions. Perseverance wins the day, so do not back down from a fight worth having.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debes mantenerte firme. Otros desafían tu posición, pero tú tienes la ventaja y puedes defenderla. Sé fiel a tus convicciones. La perseverancia se impone, así que no te retires de una lucha que merece la pena.</translation>
     </message>
     <message>
         <source>It is time to walk away from something that no longer fulfils you. Even if it looks successful from outside, your heart seeks deeper meaning.  Leaving takes courage.  A change of direction in work or love leads you toward what truly matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es hora de alejarte de algo que ya no te llena. Aunque desde fuera parezca un éxito, tu corazón busca un sentido más hondo.  Irse requiere valor.  Un cambio de rumbo en el trabajo o en el amor te lleva hacia lo que de verdad importa.</translation>
     </message>
     <message>
         <source>Diligence pays off. Focus on mastering a skill, improving details and working steadily. Study, training or an apprenticeship brings future rewards. The income your dedication produces grows with your expertise.</source>
-        <translation type="unfinished"></translation>
+        <translation>La constancia da fruto. Céntrate en dominar una habilidad, pulir los detalles y trabajar con regularidad. El estudio, la formación o un aprendizaje traen recompensas futuras. Lo que ganas con tu dedicación crece con tu pericia.</translation>
     </message>
     <message>
         <source>You feel trapped, yet the bindings are mostly in your mind. Fear and self-doubt make options seem invisible. Look around; the way out is nearer than you think. Ask for help, challenge negative thoughts and step free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te sientes atrapado, pero las ataduras están sobre todo en tu mente. El miedo y la duda hacen invisibles las salidas. Mira a tu alrededor; la salida está más cerca de lo que crees. Pide ayuda, cuestiona los pensamientos negativos y libérate.</translation>
     </message>
     <message>
         <source>Things move quickly now. Messages and rapid developments bring news you have been waiting for. Act promptly, because opportunities fly past.  Momentum is on your side.  A long-distance romance or business deal may suddenly accelerate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cosas se mueven rápido. Mensajes y avances veloces traen las noticias que esperabas. Actúa sin demora, porque las oportunidades pasan volando.  El impulso está de tu lado.  Un romance a distancia o un negocio puede acelerarse de repente.</translation>
     </message>
     <message>
         <source>This is the wish card. What you hoped for may come true, whether comfort, love or a rewarding job. Enjoy your good fortune, share it with others, and beware only of overindulgence in food or drink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es la carta de los deseos. Lo que esperabas puede hacerse realidad, ya sea bienestar, amor o un trabajo gratificante. Disfruta de tu buena suerte, compártela y cuídate solo de los excesos en comida o bebida.</translation>
     </message>
     <message>
         <source>Your discipline has paid off, and you can enjoy financial security and the fruits of your labour. Treat yourself to something beautiful. Solitude feels rich rather than lonely, and self-assurance draws admirers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu disciplina ha dado fruto y puedes disfrutar de seguridad económica y del resultado de tu trabajo. Regálate algo bonito. La soledad se siente plena y no triste, y tu seguridad en ti atrae admiradores.</translation>
     </message>
     <message>
         <source>Anxiety and sleepless nights may trouble you. Most of the worry lives in your imagination, which exaggerates every fear. Talk to someone you trust and write down your thoughts.  Rest and gentle care for your health help a great deal.  Dawn always follows the darkest hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ansiedad y las noches en vela pueden atormentarte. Casi toda la preocupación vive en tu imaginación, que exagera cada miedo. Habla con alguien de confianza y escribe tus pensamientos.  El descanso y cuidar con mimo tu salud ayudan mucho.  Tras la hora más oscura siempre amanece.</translation>
     </message>
     <message>
         <source>You are weary but nearly at the finish line. Past battles have made you cautious, yet resilience carries you through this final test. Guard your boundaries. One last push in your job or your love life secures what you have fought for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estás cansado, pero casi en la meta. Las batallas pasadas te han vuelto cauto, aunque tu resistencia te ayuda a superar esta última prueba. Protege tus límites. Un último empujón en el trabajo o en el amor asegura aquello por lo que has luchado.</translation>
     </message>
     <message>
         <source>Love, peace and happiness at home reach a high point. A rainbow of contentment arches over relationships and children. This is the happy ending you dreamed of; cherish it and share your gratitude openly.</source>
-        <translation type="unfinished"></translation>
+        <translation>El amor, la paz y la felicidad en casa llegan a su punto más alto. Un arcoíris de dicha se arquea sobre las relaciones y los niños. Es el final feliz con el que soñabas; atesóralo y muestra tu gratitud abiertamente.</translation>
     </message>
     <message>
         <source>Lasting wealth and family legacy come into focus. Inheritance, property and long-term security are highlighted. Traditions passed down through generations give your life stability.  Plan for the future with care.  Your success will benefit those you love for years.</source>
-        <translation type="unfinished"></translation>
+        <translation>La riqueza duradera y el legado familiar pasan a primer plano. La herencia, la propiedad y la seguridad a largo plazo destacan. Las tradiciones transmitidas dan estabilidad a tu vida.  Planea el futuro con cuidado.  Tu éxito beneficiará durante años a quienes amas.</translation>
     </message>
     <message>
         <source>A painful ending has reached its lowest point, and it cannot get worse from here. A betrayal or a defeat may leave you exhausted. Accept that this chapter is over. Recovery begins the moment you stop fighting what is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un final doloroso ha tocado fondo, y ya no puede empeorar. Una traición o una derrota puede dejarte agotado. Acepta que este capítulo ha terminado. La recuperación empieza en cuanto dejas de luchar contra lo que ya acabó.</translation>
     </message>
     <message>
         <source>You are carrying too much. Responsibilities pile up until the burden slows you down and harms your health. Delegate and put down what is not yours to carry. Success is close, but it should not cost you your close relationships.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargas con demasiado. Las responsabilidades se acumulan hasta frenarte y dañar tu salud. Delega y suelta lo que no te toca llevar. El éxito está cerca, pero no debe costarte tus relaciones más cercanas.</translation>
     </message>
     <message>
         <source>A new flow of love overflows from your heart. This marks a fresh romance, deep friendship, a birth or a spiritual awakening. Open yourself to feeling. Kindness you offer returns to you multiplied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nuevo caudal de amor desborda tu corazón. Anuncia un romance, una amistad profunda, un nacimiento o un despertar espiritual. Ábrete a sentir. La bondad que ofreces vuelve a ti multiplicada.</translation>
     </message>
     <message>
         <source>A golden opportunity for prosperity appears. A new job, an investment or a business idea could lay the foundation for lasting wealth.  Be practical and ground your plans.  Health improves through sound habits. The seed you plant today can grow into something substantial.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparece una oportunidad de oro para prosperar. Un trabajo nuevo, una inversión o una idea de negocio puede sentar las bases de una riqueza duradera.  Sé práctico y aterriza tus planes.  Tu salud mejora con buenos hábitos. La semilla que plantas hoy puede crecer hasta ser algo grande.</translation>
     </message>
     <message>
         <source>Mental clarity cuts through confusion. A breakthrough idea, a truth revealed or a decisive victory is yours. Trust your intellect. This is an excellent moment to start a study, sign an agreement or argue your case.</source>
-        <translation type="unfinished"></translation>
+        <translation>La claridad mental corta la confusión. Una idea decisiva, una verdad revelada o una victoria clara es tuya. Confía en tu intelecto. Es un momento excelente para empezar unos estudios, firmar un acuerdo o defender tu postura.</translation>
     </message>
     <message>
         <source>A spark of inspiration ignites new enthusiasm. Creative energy is bursting forth, and a fresh venture wants to be born. Act on your idea while the fire is hot instead of waiting for perfect conditions. Romance and ambition both receive a vigorous boost, and your body feels strong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una chispa de inspiración enciende un nuevo entusiasmo. La energía creativa brota, y un proyecto nuevo quiere nacer. Actúa mientras el fuego está vivo en lugar de esperar condiciones perfectas. El amor y la ambición reciben un fuerte impulso, y te sientes con vigor.</translation>
     </message>
     <message>
         <source>You stay calm amid turbulent seas, and others lean on your diplomacy. Counsel from a kind, mature man steadies a shaky situation. Keep your feelings under control without suppressing them, and your compassion will earn deep respect at work and at home.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantienes la calma en un mar agitado, y los demás se apoyan en tu diplomacia. El consejo de un hombre bondadoso y maduro estabiliza una situación inestable. Controla tus sentimientos sin reprimirlos, y tu compasión te ganará un hondo respeto en el trabajo y en casa.</translation>
     </message>
     <message>
         <source>You have the business sense to make wealth grow and the generosity to share it. Backing from a reliable, prosperous man is possible. Be practical, disciplined and patient, and your financial security will be assured.  Enjoy the comforts you have earned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes olfato para hacer crecer la riqueza y generosidad para compartirla. Es posible el respaldo de un hombre fiable y próspero. Sé práctico, disciplinado y paciente, y tendrás asegurado tu bienestar económico.  Disfruta de las comodidades que te has ganado.</translation>
     </message>
     <message>
         <source>Clear thinking and truth rule the moment. Make decisions with logic and fairness, setting emotion aside. Legal or professional advice may come from an expert. Speak with precision and your words will carry weight.  Integrity is your strongest asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>El pensamiento claro y la verdad gobiernan el momento. Decide con lógica y justicia, dejando de lado la emoción. Puede llegarte consejo legal o profesional de un experto. Habla con precisión y tus palabras tendrán peso.  La integridad es tu mayor fortaleza.</translation>
     </message>
     <message>
         <source>You inspire others with charisma and a clear plan. Take charge of a project and lead by example. An entrepreneurial opportunity may arise, so trust your instincts and act with honourable confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspiras a los demás con carisma y un plan claro. Toma las riendas de un proyecto y predica con el ejemplo. Puede surgir una oportunidad de emprender, así que confía en tu instinto y actúa con confianza y honradez.</translation>
     </message>
     <message>
         <source>A romantic offer, an invitation or a message of love is approaching. Follow your heart and your imagination, for charm and creativity open doors. A proposal may be near. Make sure your idealism is matched by steady, sincere action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se acerca una propuesta romántica, una invitación o un mensaje de amor. Sigue a tu corazón y a tu imaginación, porque el encanto y la creatividad abren puertas. Puede estar cerca una declaración. Procura que tu idealismo vaya unido a actos sinceros y constantes.</translation>
     </message>
     <message>
         <source>This is not the time for shortcuts; reliability and patience win. Finances grow slowly but securely. A dependable person enters your life.  Stick to your plan and finish what you began.  Persistence is your ally.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es momento de atajos; ganan la fiabilidad y la paciencia. Las finanzas crecen despacio pero seguras. Entra en tu vida una persona de fiar.  Sigue tu plan y termina lo que empezaste.  La constancia es tu aliada.</translation>
     </message>
     <message>
         <source>You are driven to achieve your goal quickly, and your sharp mind cuts through obstacles. Avoid rushing headlong or speaking too bluntly. News may arrive suddenly. Channel this energy with a little forethought.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quieres alcanzar tu meta rápido, y tu mente aguda corta los obstáculos. Evita lanzarte de cabeza o hablar con demasiada dureza. Pueden llegar noticias de repente. Encauza esta energía con un poco de previsión.</translation>
     </message>
     <message>
         <source>Adventure calls and you are itching to answer. A journey, a move or a daring new venture excites you. Enthusiasm is contagious, but be careful not to start things you cannot finish.  Hasty words can burn bridges.  In love, expect a passionate, restless encounter.</source>
-        <translation type="unfinished"></translation>
+        <translation>La aventura llama y estás deseando responder. Un viaje, una mudanza o un proyecto atrevido te entusiasma. Tu ardor contagia, pero no empieces lo que no puedas terminar.  Las palabras precipitadas pueden quemar puentes.  En el amor, prepárate para un encuentro apasionado e inquieto.</translation>
     </message>
     <message>
         <source>A gentle surprise brings emotional news. A creative idea or an offer of friendship may arrive unexpectedly.  Stay open to your intuition and playful side.  A young person could bring delight into your day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una dulce sorpresa trae noticias emotivas. Una idea creativa o una oferta de amistad puede llegar sin avisar.  Mantente abierto a tu intuición y a tu lado juguetón.  Una persona joven puede alegrarte el día.</translation>
     </message>
     <message>
         <source>A new opportunity for learning or earning appears. Approach it with diligence and a student&apos;s curiosity. Practical training or a small investment can blossom into a real asset. Good news about money or a job may arrive. Ground your dreams in solid plans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparece una oportunidad nueva de aprender o de ganar. Afróntala con esmero y la curiosidad de un estudiante. Una formación práctica o una pequeña inversión puede convertirse en un bien real. Pueden llegar buenas noticias de dinero o de trabajo. Ancla tus sueños en planes sólidos.</translation>
     </message>
     <message>
         <source>Curiosity drives you, and a restless mind wants answers. Ask questions, gather information and stay vigilant. Word of something may reach you soon, but check it before you act. Guard against gossip and careless remarks, and use your quick wit to learn rather than to wound.</source>
-        <translation type="unfinished"></translation>
+        <translation>La curiosidad te impulsa, y una mente inquieta quiere respuestas. Haz preguntas, reúne información y mantente alerta. Puede llegarte pronto una noticia, pero compruébala antes de actuar. Cuídate de los chismes y los comentarios descuidados, y usa tu ingenio para aprender, no para herir.</translation>
     </message>
     <message>
         <source>A creative spark or an invitation to explore something new awakens your adventurous side. Follow your curiosity without fear.  Free spirits flourish today.  Messages about travel, study or a new job may come soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una chispa creativa o una invitación a explorar algo nuevo despierta tu lado aventurero. Sigue tu curiosidad sin miedo.  Los espíritus libres florecen hoy.  Pronto pueden llegar noticias de viajes, estudios o un trabajo nuevo.</translation>
     </message>
     <message>
         <source>Trust your intuition and care for others without losing yourself in their troubles. Someone tender and perceptive, often a woman, holds out comfort when you need it most.  Listen to your dreams, for they carry wisdom.  Emotional healing is quietly taking place in your home and your heart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confía en tu intuición y cuida de los demás sin perderte en sus problemas. Alguien tierno y perceptivo, a menudo una mujer, te ofrece consuelo cuando más lo necesitas.  Escucha tus sueños, porque traen sabiduría.  Una sanación emocional ocurre en silencio en tu hogar y en tu corazón.</translation>
     </message>
     <message>
         <source>You balance work and home with warmth and competence, creating comfort for those you love. Financial independence grows through sensible choices and a down-to-earth attitude to spending. Take time for your body, good food and the outdoors. Generosity makes your home a haven.</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibras trabajo y hogar con calidez y competencia, y das bienestar a quienes amas. La independencia económica crece con decisiones sensatas y una actitud práctica ante el gasto. Dedica tiempo a tu cuerpo, a la buena comida y al aire libre. La generosidad hace de tu hogar un refugio.</translation>
     </message>
     <message>
         <source>You see through pretence and speak the truth without cruelty. Experience, including old sorrow, has made you wise rather than bitter. Advice from a clear-headed, independent woman proves valuable. Set firm boundaries at work and in love, and decide from facts rather than sentiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ves más allá de las apariencias y dices la verdad sin crueldad. La experiencia, incluso una vieja pena, te ha hecho sabio en lugar de amargo. El consejo de una mujer lúcida e independiente resulta valioso. Pon límites firmes en el trabajo y en el amor, y decide por los hechos más que por el sentimiento.</translation>
     </message>
     <message>
         <source>You attract attention, lead with courage and inspire others with your warmth. A vibrant, self-assured woman could become an ally or a friend.  Own your power and passion.  Your social life and your career both shine brightly now, and your vitality is high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraes las miradas, lideras con valor e inspiras a otros con tu calidez. Una mujer vital y segura de sí puede ser tu aliada o amiga.  Asume tu poder y tu pasión.  Tu vida social y tu carrera brillan ahora, y rebosas vitalidad.</translation>
     </message>
     <message>
         <source>There is a need for maintaining a good budget and taking care of finances. You are juggling several demands, from bills to deadlines, and staying flexible keeps everything in motion. Prioritize, adapt to changes and do not overcommit. Balance between work and rest protects your health.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace falta llevar un buen presupuesto y cuidar tus finanzas. Haces malabares con muchas exigencias, de las facturas a las fechas límite, y ser flexible mantiene todo en marcha. Prioriza, adáptate a los cambios y no te comprometas de más. El equilibrio entre trabajo y descanso protege tu salud.</translation>
     </message>
 </context>
 <context>
     <name>CardName</name>
     <message>
         <source>Death</source>
-        <translation type="unfinished"></translation>
+        <translation>La Muerte</translation>
     </message>
     <message>
         <source>The Hermit</source>
-        <translation type="unfinished"></translation>
+        <translation>El Ermitaño</translation>
     </message>
     <message>
         <source>Judgement</source>
-        <translation type="unfinished"></translation>
+        <translation>El Juicio</translation>
     </message>
     <message>
         <source>Justice</source>
-        <translation type="unfinished"></translation>
+        <translation>La Justicia</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>La Fuerza</translation>
     </message>
     <message>
         <source>Temperance</source>
-        <translation type="unfinished"></translation>
+        <translation>La Templanza</translation>
     </message>
     <message>
         <source>The Fool</source>
-        <translation type="unfinished"></translation>
+        <translation>El Loco</translation>
     </message>
     <message>
         <source>The Chariot</source>
-        <translation type="unfinished"></translation>
+        <translation>El Carro</translation>
     </message>
     <message>
         <source>The Devil</source>
-        <translation type="unfinished"></translation>
+        <translation>El Diablo</translation>
     </message>
     <message>
         <source>The Emperor</source>
-        <translation type="unfinished"></translation>
+        <translation>El Emperador</translation>
     </message>
     <message>
         <source>The Empress</source>
-        <translation type="unfinished"></translation>
+        <translation>La Emperatriz</translation>
     </message>
     <message>
         <source>The Hanged Man</source>
-        <translation type="unfinished"></translation>
+        <translation>El Colgado</translation>
     </message>
     <message>
         <source>The Hierophant</source>
-        <translation type="unfinished"></translation>
+        <translation>El Hierofante</translation>
     </message>
     <message>
         <source>The High Priestess</source>
-        <translation type="unfinished"></translation>
+        <translation>La Sacerdotisa</translation>
     </message>
     <message>
         <source>The Lovers</source>
-        <translation type="unfinished"></translation>
+        <translation>Los Enamorados</translation>
     </message>
     <message>
         <source>The Magician</source>
-        <translation type="unfinished"></translation>
+        <translation>El Mago</translation>
     </message>
     <message>
         <source>The Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>La Luna</translation>
     </message>
     <message>
         <source>The Star</source>
-        <translation type="unfinished"></translation>
+        <translation>La Estrella</translation>
     </message>
     <message>
         <source>The Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>El Sol</translation>
     </message>
     <message>
         <source>The Tower</source>
-        <translation type="unfinished"></translation>
+        <translation>La Torre</translation>
     </message>
     <message>
         <source>The World</source>
-        <translation type="unfinished"></translation>
+        <translation>El Mundo</translation>
     </message>
     <message>
         <source>Wheel of Fortune</source>
-        <translation type="unfinished"></translation>
+        <translation>La Rueda de la Fortuna</translation>
     </message>
     <message>
         <source>Two of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos de Copas</translation>
     </message>
     <message>
         <source>Two of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos de Espadas</translation>
     </message>
     <message>
         <source>Two of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos de Bastos</translation>
     </message>
     <message>
         <source>Three of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres de Copas</translation>
     </message>
     <message>
         <source>Three of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres de Oros</translation>
     </message>
     <message>
         <source>Three of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres de Espadas</translation>
     </message>
     <message>
         <source>Three of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres de Bastos</translation>
     </message>
     <message>
         <source>Four of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro de Copas</translation>
     </message>
     <message>
         <source>Four of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro de Oros</translation>
     </message>
     <message>
         <source>Four of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro de Espadas</translation>
     </message>
     <message>
         <source>Four of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro de Bastos</translation>
     </message>
     <message>
         <source>Five of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco de Copas</translation>
     </message>
     <message>
         <source>Five of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco de Oros</translation>
     </message>
     <message>
         <source>Five of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco de Espadas</translation>
     </message>
     <message>
         <source>Five of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco de Bastos</translation>
     </message>
     <message>
         <source>Six of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis de Copas</translation>
     </message>
     <message>
         <source>Six of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis de Oros</translation>
     </message>
     <message>
         <source>Six of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis de Espadas</translation>
     </message>
     <message>
         <source>Six of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis de Bastos</translation>
     </message>
     <message>
         <source>Seven of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Siete de Copas</translation>
     </message>
     <message>
         <source>Seven of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Siete de Oros</translation>
     </message>
     <message>
         <source>Seven of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Siete de Espadas</translation>
     </message>
     <message>
         <source>Seven of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Siete de Bastos</translation>
     </message>
     <message>
         <source>Eight of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocho de Copas</translation>
     </message>
     <message>
         <source>Eight of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocho de Oros</translation>
     </message>
     <message>
         <source>Eight of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocho de Espadas</translation>
     </message>
     <message>
         <source>Eight of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocho de Bastos</translation>
     </message>
     <message>
         <source>Nine of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueve de Copas</translation>
     </message>
     <message>
         <source>Nine of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueve de Oros</translation>
     </message>
     <message>
         <source>Nine of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueve de Espadas</translation>
     </message>
     <message>
         <source>Nine of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueve de Bastos</translation>
     </message>
     <message>
         <source>Ten of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Diez de Copas</translation>
     </message>
     <message>
         <source>Ten of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Diez de Oros</translation>
     </message>
     <message>
         <source>Ten of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Diez de Espadas</translation>
     </message>
     <message>
         <source>Ten of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Diez de Bastos</translation>
     </message>
     <message>
         <source>Ace of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>As de Copas</translation>
     </message>
     <message>
         <source>Ace of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>As de Oros</translation>
     </message>
     <message>
         <source>Ace of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>As de Espadas</translation>
     </message>
     <message>
         <source>Ace of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>As de Bastos</translation>
     </message>
     <message>
         <source>King of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Rey de Copas</translation>
     </message>
     <message>
         <source>King of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rey de Oros</translation>
     </message>
     <message>
         <source>King of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Rey de Espadas</translation>
     </message>
     <message>
         <source>King of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Rey de Bastos</translation>
     </message>
     <message>
         <source>Knight of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Caballo de Copas</translation>
     </message>
     <message>
         <source>Knight of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Caballo de Oros</translation>
     </message>
     <message>
         <source>Knight of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Caballo de Espadas</translation>
     </message>
     <message>
         <source>Knight of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Caballo de Bastos</translation>
     </message>
     <message>
         <source>Page of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Sota de Copas</translation>
     </message>
     <message>
         <source>Page of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sota de Oros</translation>
     </message>
     <message>
         <source>Page of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Sota de Espadas</translation>
     </message>
     <message>
         <source>Page of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Sota de Bastos</translation>
     </message>
     <message>
         <source>Queen of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Reina de Copas</translation>
     </message>
     <message>
         <source>Queen of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Reina de Oros</translation>
     </message>
     <message>
         <source>Queen of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Reina de Espadas</translation>
     </message>
     <message>
         <source>Queen of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Reina de Bastos</translation>
     </message>
     <message>
         <source>Two of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos de Oros</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>&apos;%1&apos; is not a number of cards for --history</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un número de cartas para --history</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida «%1»</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>la opción «%1» necesita un valor</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado «%1»</translation>
     </message>
     <message>
-        <source>--today and --history cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <source>%1 needs a graphical display and found none (neither DISPLAY nor WAYLAND_DISPLAY is set); --today prints the card of the day without one.</source>
+        <translation>%1 necesita una pantalla gráfica y no encontró ninguna (no están definidas ni DISPLAY ni WAYLAND_DISPLAY); --today muestra la carta del día sin pantalla.</translation>
     </message>
     <message>
-        <source>Usage: %1 [--today | --history [N] | --help | --version] [/STARTUP]
+        <source>%1 could not open a window on the display platform &quot;%2&quot;; --today prints the card of the day without one.</source>
+        <translation>%1 no pudo abrir una ventana en la plataforma de pantalla «%2»; --today muestra la carta del día sin ventana.</translation>
+    </message>
+    <message>
+        <source>%1 could not open a window on the display; --today prints the card of the day without one.</source>
+        <translation>%1 no pudo abrir una ventana en la pantalla; --today muestra la carta del día sin ventana.</translation>
+    </message>
+    <message>
+        <source>%1 could not open a window on the display &quot;%2&quot;; --today prints the card of the day without one.</source>
+        <translation>%1 no pudo abrir una ventana en la pantalla «%2»; --today muestra la carta del día sin ventana.</translation>
+    </message>
+    <message>
+        <source>--today, --history and --decks cannot be used together</source>
+        <translation>--today, --history y --decks no se pueden usar juntos</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]
 Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]
+Prueba «%1 --help» para más información.
+</translation>
     </message>
     <message>
-        <source>Usage: %1 [--today | --history [N] | --help | --version] [/STARTUP]
+        <source>Usage: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]
 Shows a tarot card of the day: once a day, at the time you choose, a new card
 with its reading.
 
@@ -670,6 +688,9 @@ with its reading.
               print the last N cards of the day (all when N is not given),
               newest first, one &quot;YYYY-MM-DD  Card name&quot; a line, then exit;
               needs no display and changes nothing
+  --decks     list the installed decks of card pictures, one a line: id, name,
+              cards found out of 78 and folder; a deck that cannot be read with
+              its file, line and reason; then exit
   -h, --help  print this help, then exit
   --version   print the version, then exit
   /STARTUP    a start from the session&apos;s autostart entry: with &quot;Start at
@@ -682,124 +703,143 @@ cannot be read or there is no display,
 2 for a command line that cannot be understood.
 </source>
         <extracomment>The output of --help, for a terminal: keep the lines under 80 columns and the options, &quot;/STARTUP&quot; and &quot;YYYY-MM-DD&quot; as they are; %1 is the program&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 needs a graphical display and found none (neither DISPLAY nor WAYLAND_DISPLAY is set); --today prints the card of the day without one.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 could not open a window on the display platform &quot;%2&quot;; --today prints the card of the day without one.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 could not open a window on the display; --today prints the card of the day without one.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 could not open a window on the display &quot;%2&quot;; --today prints the card of the day without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]
+Muestra una carta de tarot del día: una vez al día, a la hora que elijas, una
+carta nueva con su lectura.
+
+  --today     muestra el nombre y la lectura de la carta actual y termina;
+              no necesita pantalla, no saca ninguna carta ni cambia nada
+  --history [N]
+              muestra las últimas N cartas del día (todas si no se indica N),
+              la más reciente primero, una línea «AAAA-MM-DD  Nombre» por
+              carta, y termina; no necesita pantalla ni cambia nada
+  --decks     muestra las barajas de imágenes instaladas, una por línea: id,
+              nombre, cartas encontradas de 78 y carpeta; una baraja ilegible con
+              su archivo, línea y motivo; y termina
+  -h, --help  muestra esta ayuda y termina
+  --version   muestra la versión y termina
+  /STARTUP    un inicio desde la entrada de autoarranque de la sesión: con
+              «Iniciar en la bandeja del sistema» marcado, el programa se inicia
+              en el área de notificación
+
+Las opciones propias de Qt (-platform, -style, -reverse y similares) se pasan a Qt.
+
+Estado de salida: 0 si todo va bien, 1 si --today no encuentra carta, si el diario
+de cartas pasadas no se puede leer o si no hay pantalla,
+2 si la línea de comandos no se entiende.
+</translation>
     </message>
 </context>
 <context>
     <name>PastCardsCommand</name>
     <message>
-        <source>The journal of past cards %1 could not be read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No card has been recorded yet; each card of the day is recorded when it is drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay ninguna carta anotada; cada carta del día se anota cuando se saca.</translation>
     </message>
     <message>
         <source>Note: 1 line of %1 could not be read and was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: 1 línea de %1 no se pudo leer y se ha omitido.</translation>
     </message>
     <message>
         <source>Note: %1 lines of %2 could not be read and were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: %1 líneas de %2 no se pudieron leer y se han omitido.</translation>
+    </message>
+    <message>
+        <source>The journal of past cards %1 could not be read: %2.</source>
+        <translation>No se pudo leer el diario de cartas pasadas %1: %2.</translation>
+    </message>
+    <message>
+        <source>The journal of past cards %1 holds no line that reads as a card.</source>
+        <translation>El diario de cartas pasadas %1 no tiene ninguna línea que se lea como una carta.</translation>
+    </message>
+</context>
+<context>
+    <name>QMenu</name>
+    <message>
+        <source>&amp;Deck</source>
+        <translation>&amp;Baraja</translation>
     </message>
 </context>
 <context>
     <name>StartupRegistration</name>
     <message>
         <source>Error %1 opening key</source>
-        <translation type="unfinished"></translation>
+        <translation>Error %1 al abrir la entrada</translation>
     </message>
     <message>
         <source>Error %1 setting key</source>
-        <translation type="unfinished"></translation>
+        <translation>Error %1 al escribir la entrada</translation>
     </message>
 </context>
 <context>
     <name>TodayCard</name>
     <message>
         <source>No card has been drawn yet; start KV Free Augurix to draw the first one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no se ha sacado ninguna carta; inicia KV Free Augurix para sacar la primera.</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read, so the current card is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de configuración %1, así que la carta actual es desconocida.</translation>
     </message>
     <message>
         <source>The stored card &quot;%1&quot; in %2 is damaged; the next start of KV Free Augurix draws a new card.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carta guardada «%1» en %2 está dañada; el próximo inicio de KV Free Augurix sacará una carta nueva.</translation>
     </message>
     <message>
         <source>Note: the settings file %1 could not be read in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: el archivo de configuración %1 no se pudo leer entero.</translation>
     </message>
 </context>
 <context>
     <name>UpdateReminder</name>
     <message>
         <source>There maybe an update to this software available</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que haya una actualización de este programa</translation>
     </message>
     <message>
         <source>Do you want to check for an update?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres buscar una actualización?</translation>
     </message>
 </context>
 <context>
     <name>WindowModule</name>
     <message>
         <source>%1 cannot open its windows: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede abrir sus ventanas: %2</translation>
     </message>
     <message>
         <source>%1 cannot open its windows: its module %2 was found in none of %3; reinstall the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede abrir sus ventanas: su módulo %2 no está en ninguna de %3; vuelve a instalar el programa.</translation>
     </message>
 </context>
 <context>
     <name>augurix::AboutBox</name>
     <message>
         <source>Tarot cards are one of the ancient and most traditional forms of divination; their origin goes back to ancient Egypt. KV Free Augurix predicts your fortune for a particular day. It is simple, with an easy interface, and takes only two to five minutes: you enter the time details and the program does the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cartas del tarot son una de las formas de adivinación más antiguas y tradicionales; su origen se remonta al antiguo Egipto. KV Free Augurix predice tu suerte para un día concreto. Es sencillo, fácil de usar y solo lleva de dos a cinco minutos: tú indicas la hora y el programa hace el resto.</translation>
     </message>
     <message>
         <source>Click here to visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para visitar %1</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pon la marca de tu sitio en este programa.  Más fidelidad y más visitas para tu sitio. Pon aquí el nombre &amp;  el enlace de tu sitio.</translation>
     </message>
     <message>
         <source>Click Here for more info on Co-branding</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para saber más sobre el co-branding</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
     <name>augurix::Application</name>
     <message>
         <source>Application is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación ya está en marcha</translation>
     </message>
 </context>
 <context>
@@ -807,7 +847,14 @@ cannot be read or there is no display,
     <message>
         <source>Show</source>
         <extracomment>The button of the card&apos;s desktop notification that brings the window up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
+    </message>
+</context>
+<context>
+    <name>augurix::DeckChoice</name>
+    <message>
+        <source>%1: the deck &quot;%2&quot; chosen for the card pictures is not installed; the built-in pictures stand in until it is back.</source>
+        <translation>%1: la baraja «%2» elegida para las imágenes de las cartas no está instalada; las imágenes propias la sustituyen hasta que vuelva.</translation>
     </message>
 </context>
 <context>
@@ -815,219 +862,235 @@ cannot be read or there is no display,
     <message>
         <source>%1 - History</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Historial</translation>
     </message>
     <message>
         <source>&amp;Past cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartas &amp;pasadas</translation>
     </message>
     <message>
         <source>Augurix of the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Augurix del día</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>The journal of past cards could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el diario de cartas pasadas.</translation>
     </message>
     <message>
         <source>No card has been recorded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay ninguna carta anotada.</translation>
+    </message>
+    <message>
+        <source>Past cards</source>
+        <translation>Cartas pasadas</translation>
+    </message>
+    <message>
+        <source>None of its lines reads as a day and a card.</source>
+        <translation>Ninguna de sus líneas se lee como un día y una carta.</translation>
     </message>
 </context>
 <context>
     <name>augurix::MainWindow</name>
     <message>
         <source>Join our tarot forum! Visit %1 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Únete a nuestro foro de tarot! Visita %1 ahora.</translation>
     </message>
     <message>
         <source>Are You Sure To Quit Augurix ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres salir de Augurix?</translation>
     </message>
     <message>
         <source>Augurix of the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Augurix del día</translation>
     </message>
     <message>
         <source>Card Name</source>
         <extracomment>Stands in the card&apos;s place until the first card is drawn.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la carta</translation>
     </message>
     <message>
         <source>Desc</source>
         <extracomment>Stands in the reading&apos;s place until the first card is drawn.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Set Augurix</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar Augurix</translation>
     </message>
     <message>
         <source>Display Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de mostrar</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuto</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo</translation>
     </message>
     <message>
         <source>Let KV Free Augurix show your Lucky Tarot Card for the Day! Set the time and other display settings here.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Deja que KV Free Augurix te muestre tu carta de la suerte del día! Ajusta aquí la hora y la forma de mostrarla.</translation>
     </message>
     <message>
         <source>Display Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de inicio</translation>
     </message>
     <message>
         <source>Run at start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar con la sesión</translation>
     </message>
     <message>
         <source>Start at system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar en la bandeja del sistema</translation>
     </message>
     <message>
         <source>Don&apos;t run at start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>No iniciar con la sesión</translation>
     </message>
     <message>
         <source>&amp;Show Augurix</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar Augurix</translation>
     </message>
     <message>
         <source>Display Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Display every 24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar cada 24 horas</translation>
     </message>
     <message>
         <source>Display every 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar cada hora</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Co-Brand Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Co-branding</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pon la marca de tu sitio en este programa.  Más fidelidad y más visitas para tu sitio. Pon aquí el nombre &amp;  el enlace de tu sitio. Detalles en «Ayuda».</translation>
     </message>
     <message>
         <source>Click Here for more info on co-branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para saber más sobre el co-branding.</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herramientas</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuración</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historial</translation>
     </message>
     <message>
         <source>&amp;Notify at Display Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avisar a la hora de mostrar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda en &amp;línea</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visítanos en línea</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar &amp;actualizaciones</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca &amp;del programa</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;onar</translation>
     </message>
     <message>
         <source>Recent</source>
         <extracomment>The tip of the icon in the notification area.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reciente</translation>
+    </message>
+    <message>
+        <source>Open Decks Folder</source>
+        <translation>Abrir la carpeta de barajas</translation>
+    </message>
+    <message>
+        <source>Catch &amp;Up Missed Draws</source>
+        <translation>&amp;Recuperar tiradas perdidas</translation>
     </message>
 </context>
 <context>
     <name>augurix::SettingsPanel</name>
     <message>
         <source>Please Enter Correct Date !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Introduce una fecha correcta!</translation>
     </message>
 </context>
 <context>
     <name>augurix::SupportScreen</name>
     <message>
         <source>Programs like this one can only be made and kept up with your support. The best support is to visit %1 often and join its forum discussions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas como este solo pueden crearse y mantenerse con tu apoyo. El mejor apoyo es visitar %1 a menudo y participar en los debates de su foro.</translation>
     </message>
     <message>
         <source>Please visit %1 regularly and take part in its discussions and activities. Without your visits these programs cannot be kept up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita %1 con regularidad y participa en sus debates y actividades. Sin tus visitas estos programas no pueden mantenerse.</translation>
     </message>
     <message>
         <source>%1 is a free online forum on every esoteric subject. To help develop and maintain this software, please visit it regularly.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un foro gratuito en línea sobre todos los temas esotéricos. Para ayudar a desarrollar y mantener este programa, visítalo con regularidad.</translation>
     </message>
     <message>
         <source>%1 needs your help: visit it regularly and join its discussions, and you help us keep up and develop more programs like this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita tu ayuda: visítalo con regularidad y participa en sus debates, y nos ayudarás a mantener y crear más programas como este.</translation>
     </message>
     <message>
         <source>Click here to visit %1 now</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para visitar %1 ahora</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 </TS>

@@ -5,662 +5,680 @@
     <name>CardDesc</name>
     <message>
         <source>This is the beginning of a new life.  Something that has run its course is ending, and the space it leaves is where your next chapter grows.  Let go of a habit, a job or a bond that no longer feeds you. The change may feel abrupt, yet it clears the ground for renewal in health and in love.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est le début d&apos;une vie nouvelle.  Quelque chose qui a fait son temps s&apos;achève, et l&apos;espace qu&apos;il laisse est celui où grandit votre prochain chapitre.  Lâchez une habitude, un emploi ou un lien qui ne vous nourrit plus. Le changement peut sembler brutal, mais il prépare le terrain d&apos;un renouveau en santé comme en amour.</translation>
     </message>
     <message>
         <source>A season of quiet reflection is called for. Step back from the noise of other people&apos;s opinions and listen to your own counsel. Answers about your work or a relationship will come from solitude rather than from debate. A wise mentor may also appear to light a lantern on your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moment est venu d&apos;une réflexion tranquille. Éloignez-vous du bruit des opinions des autres et écoutez votre propre voix. Les réponses sur votre travail ou une relation viendront de la solitude plutôt que du débat. Un mentor avisé peut aussi surgir pour éclairer votre chemin.</translation>
     </message>
     <message>
         <source>A call you cannot ignore is sounding. Past efforts are being weighed, and you are asked to rise, forgive yourself and make a decisive choice. An old matter at work may be settled in your favour. Reconciliation with someone you had given up on is possible now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un appel impossible à ignorer retentit. Vos efforts passés sont pesés : relevez-vous, pardonnez-vous et faites un choix décisif. Une vieille affaire au travail peut se régler en votre faveur. Une réconciliation avec quelqu&apos;un à qui vous aviez renoncé est désormais possible.</translation>
     </message>
     <message>
         <source>Fairness and truth govern the day. Contracts, legal questions and money matters resolve according to what is deserved, so be honest in every detail. Weigh both sides before you decide. What you sow now returns to you in kind, and a balanced routine will serve your health.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;équité et la vérité gouvernent la journée. Contrats, questions juridiques et affaires d&apos;argent se règlent selon ce qui est mérité : soyez honnête dans chaque détail. Pesez les deux côtés avant de décider. Ce que vous semez revient vers vous, et une vie équilibrée profite à votre santé.</translation>
     </message>
     <message>
         <source>Your power today lies in patience rather than force.  A gentle word will tame a situation that anger would only inflame.  Trust your inner courage to face a demanding colleague or a health worry. Compassion, for others and for yourself, turns a wild moment into a loyal ally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre force aujourd&apos;hui est la patience plutôt que la contrainte.  Un mot doux apaise une situation que la colère enflammerait.  Fiez-vous à votre courage intérieur face à un collègue exigeant ou à un souci de santé. La compassion, pour autrui et pour vous, fait d&apos;un moment sauvage un allié fidèle.</translation>
     </message>
     <message>
         <source>Moderation is the medicine you need. Blend opposing views at work into a middle way that everyone can accept. Avoid excess in food, drink and spending. Healing comes slowly but surely, and a relationship benefits from calm patience rather than grand gestures.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modération est le remède qu&apos;il vous faut. Conciliez les avis opposés au travail en une voie médiane que chacun peut accepter. Évitez les excès de table, de boisson et de dépenses. La guérison vient lentement mais sûrement, et une relation gagne plus au calme qu&apos;aux grands gestes.</translation>
     </message>
     <message>
         <source>This signifies the beginning of a new journey. Step forward with an open heart and a light pack, trusting that the road will teach you what you need. A fresh job, a move or a sudden romance may appear. Be spontaneous, but glance down now and then so you do not walk off a cliff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici le début d&apos;un nouveau voyage. Avancez le cœur ouvert et le sac léger, en faisant confiance à la route pour vous apprendre ce qu&apos;il faut. Un nouvel emploi, un déménagement ou une romance soudaine peut surgir. Soyez spontané, mais regardez vos pieds de temps en temps pour ne pas tomber d&apos;une falaise.</translation>
     </message>
     <message>
         <source>Victory comes through willpower and focus.  Hold the reins firmly and steer conflicting impulses in one direction.  A project at work moves ahead quickly if you stay disciplined. Travel is favoured. In matters of the heart, decide what you want and drive toward it with confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>La victoire vient de la volonté et de la concentration.  Tenez fermement les rênes et menez vos élans contraires dans une seule direction.  Un projet avance vite si vous restez discipliné. Les voyages sont favorisés. En amour, décidez ce que vous voulez et allez-y avec assurance.</translation>
     </message>
     <message>
         <source>Look closely at what binds you. An unhealthy attachment, a debt or a craving may be holding more power than it deserves. The chains are looser than they seem, and you can lift them off. Be wary of a tempting deal that sounds too good, and of a partner who seeks control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regardez de près ce qui vous lie. Un attachement malsain, une dette ou une envie a peut-être plus d&apos;emprise qu&apos;il n&apos;en mérite. Les chaînes sont plus lâches qu&apos;elles n&apos;en ont l&apos;air, et vous pouvez les ôter. Méfiez-vous d&apos;une offre trop belle et d&apos;un partenaire qui cherche à tout contrôler.</translation>
     </message>
     <message>
         <source>Structure and steady leadership are needed. Set clear rules, make a plan and keep to it. A father figure or an employer may offer firm support. Your finances improve through order and discipline. In love, protect what you have while leaving room for tenderness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut de la structure et une direction ferme. Fixez des règles claires, faites un plan et tenez-vous-y. Une figure paternelle ou un employeur peut vous soutenir fermement. Vos finances s&apos;améliorent par l&apos;ordre et la discipline. En amour, protégez ce que vous avez sans oublier la tendresse.</translation>
     </message>
     <message>
         <source>Abundance surrounds you. This is a fertile time for creative work, for growing a family or a garden, and for enjoying the comforts of home. Treat your body kindly and rest in nature. Money flows more easily when you share generously. Love feels warm and sensual.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;abondance vous entoure. C&apos;est un temps fertile pour créer, pour agrandir une famille ou un jardin, et pour goûter le confort du foyer. Soyez doux avec votre corps et reposez-vous dans la nature. L&apos;argent circule mieux quand vous partagez. L&apos;amour est chaleureux et sensuel.</translation>
     </message>
     <message>
         <source>Pause and let go of the need to push. Seeing the situation from a completely different angle reveals what hurrying never could.  A delay at work or in a relationship is not a loss but a chance to surrender old assumptions.  Sacrifice a little now and gain insight worth far more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites une pause et cessez de forcer. Voir la situation sous un angle tout autre révèle ce que la hâte ne montrerait jamais.  Un retard au travail ou en amour n&apos;est pas une perte mais l&apos;occasion de lâcher de vieilles certitudes.  Sacrifiez un peu maintenant et gagnez une lucidité bien plus précieuse.</translation>
     </message>
     <message>
         <source>Seek advice from a teacher, an institution or an elder whose experience you trust. Tradition and shared values guide you today. Conventional paths in work and finance are safer now than bold experiments. A commitment such as a marriage or a formal agreement may be on the horizon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demandez conseil à un maître, une institution ou un aîné dont vous estimez l&apos;expérience. La tradition et les valeurs partagées vous guident aujourd&apos;hui. Les voies classiques au travail et en finances sont plus sûres que les paris audacieux. Un engagement, mariage ou accord officiel, se profile peut-être.</translation>
     </message>
     <message>
         <source>Intuition speaks louder than logic now. Keep your plans to yourself for a while and listen to dreams and quiet hunches. Hidden information is about to surface. Do not force a decision about money or romance until the veil lifts; what you sense beneath the surface is likely true.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intuition parle plus fort que la logique. Gardez vos projets pour vous un moment et écoutez vos rêves et vos pressentiments. Une information cachée va remonter. Ne forcez aucune décision d&apos;argent ou d&apos;amour avant que le voile se lève ; ce que vous sentez sous la surface est sans doute vrai.</translation>
     </message>
     <message>
         <source>A meaningful union and an important choice stand before you. Romance or a close partnership at work is blessed with harmony and deep attraction.  Choose in line with your values, not convenience.  When heart and mind agree, the bond you form will last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une union profonde et un choix important se présentent. Une romance ou une étroite collaboration au travail est bénie d&apos;harmonie et d&apos;attirance.  Choisissez selon vos valeurs, non par facilité.  Quand le cœur et la raison s&apos;accordent, le lien que vous formez dure.</translation>
     </message>
     <message>
         <source>You have every tool you need to make things happen. Skill, concentration and will can turn an idea into reality today. Start that project, pitch that plan or ask for the raise. Communication flows. Just be sure your intentions are honest, for this power works both ways.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez tous les outils pour agir. Habileté, concentration et volonté peuvent aujourd&apos;hui faire d&apos;une idée une réalité. Lancez ce projet, présentez ce plan ou demandez cette augmentation. La communication circule. Veillez seulement à des intentions honnêtes, car ce pouvoir joue dans les deux sens.</translation>
     </message>
     <message>
         <source>Not everything is as it appears. Fears and illusions can distort your view, so check the facts before signing or trusting. Your dreams carry messages worth noting. Move slowly through this fog; clarity returns, and with it the confidence to walk your path again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout n&apos;est pas ce qu&apos;il paraît. Peurs et illusions peuvent troubler votre regard : vérifiez les faits avant de signer ou de faire confiance. Vos rêves portent des messages à noter. Avancez lentement dans ce brouillard ; la clarté revient, et avec elle la confiance pour reprendre votre route.</translation>
     </message>
     <message>
         <source>Hope returns after a difficult stretch. Healing, inspiration and quiet faith in the future are with you. Your health recovers, and a generous spirit brings help from unexpected places. Keep your wish clear in your mind and pour your energy into it. The universe is listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espoir revient après une période difficile. Guérison, inspiration et foi tranquille en l&apos;avenir vous accompagnent. Votre santé se rétablit, et un esprit généreux attire de l&apos;aide inattendue. Gardez votre vœu bien clair et mettez-y votre énergie. L&apos;univers vous écoute.</translation>
     </message>
     <message>
         <source>Joy and vitality shine on you. Projects flourish, recognition arrives and your energy is high. It is a wonderful day for children, play and celebrating with friends.  Relationships feel warm and honest.  Let yourself be seen; your optimism is contagious.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joie et vitalité rayonnent sur vous. Les projets prospèrent, la reconnaissance arrive et votre énergie est au plus haut. C&apos;est un jour merveilleux pour les enfants, le jeu et la fête entre amis.  Les relations sont chaleureuses et sincères.  Montrez-vous ; votre optimisme est contagieux.</translation>
     </message>
     <message>
         <source>Sudden upheaval shakes a structure built on weak foundations. A revelation, a quarrel or an unexpected change at work may arrive like lightning. Do not cling to what is already falling. Once the dust settles, you will see the truth clearly and build something sturdier in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un bouleversement soudain ébranle un édifice aux fondations fragiles. Une révélation, une dispute ou un changement inattendu au travail peut frapper comme la foudre. Ne vous accrochez pas à ce qui tombe déjà. Une fois la poussière retombée, vous verrez clair et bâtirez plus solide à la place.</translation>
     </message>
     <message>
         <source>A cycle reaches its fulfilling completion. Goals are achieved, a course is finished and you can enjoy a well-earned sense of wholeness. Travel abroad or wider recognition is possible. Celebrate, then prepare for the next stage, because every ending here opens a larger door.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cycle s&apos;achève et s&apos;accomplit. Les buts sont atteints, un parcours se termine, et vous goûtez un sentiment de plénitude bien mérité. Un voyage à l&apos;étranger ou une reconnaissance plus large est possible. Célébrez, puis préparez l&apos;étape suivante, car chaque fin ouvre ici une porte plus grande.</translation>
     </message>
     <message>
         <source>The wheel is turning, and luck is moving your way. Fate brings a change of circumstances you did not plan.  Seize the opportunity when it appears, for cycles rise and fall.  Money and career can take a sudden upward swing. Remember that nothing stays the same for long.</source>
-        <translation type="unfinished"></translation>
+        <translation>La roue tourne, et la chance vient vers vous. Le destin apporte un changement que vous n&apos;aviez pas prévu.  Saisissez l&apos;occasion quand elle se présente, car tout monte et descend.  L&apos;argent et la carrière peuvent connaître un soudain essor. Souvenez-vous que rien ne reste longtemps pareil.</translation>
     </message>
     <message>
         <source>A partnership founded on mutual attraction and respect is forming. This could be a romance, a reconciliation or a business alliance between equals. Open your heart and meet the other person halfway. A simple toast may seal a lasting bond.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un lien fondé sur l&apos;attirance et le respect mutuels se forme. Ce peut être une romance, une réconciliation ou une alliance d&apos;affaires entre égaux. Ouvrez votre cœur et faites la moitié du chemin. Un simple toast peut sceller un lien durable.</translation>
     </message>
     <message>
         <source>You are stuck between two options and have been avoiding the choice. Blindfolding yourself will not make the dilemma disappear. Gather the facts and consult your heart as well as your head. A stalemate with a colleague or partner ends once you decide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes coincé entre deux options et vous évitez de choisir. Vous bander les yeux ne fera pas disparaître le dilemme. Rassemblez les faits et consultez votre cœur autant que votre tête. L&apos;impasse avec un collègue ou un partenaire prend fin dès que vous décidez.</translation>
     </message>
     <message>
         <source>The world lies before you and you hold it in your hand. Consider expanding your business, studying abroad or taking a bold step beyond your comfort zone.  Progress depends on choosing a direction.  Your ambition is ready to travel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le monde s&apos;étend devant vous et vous le tenez en main. Pensez à développer votre activité, à étudier à l&apos;étranger ou à sortir hardiment de votre zone de confort.  Le progrès dépend du choix d&apos;une direction.  Votre ambition est prête à voyager.</translation>
     </message>
     <message>
         <source>Friendship brings happiness. A gathering, a wedding or a reunion with close companions lifts your spirits. Share good news freely and accept invitations. Creative collaboration thrives, and your social circle may introduce you to a helpful contact or a new romance.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;amitié rend heureux. Une fête, un mariage ou des retrouvailles avec des proches vous remontent le moral. Partagez les bonnes nouvelles et acceptez les invitations. La création à plusieurs s&apos;épanouit, et votre cercle peut vous présenter un contact utile ou un nouvel amour.</translation>
     </message>
     <message>
         <source>Your expertise is noticed by people who matter. Collaboration on a project produces results beyond what you could achieve alone, so listen to the input of others. Careful planning now lays a solid foundation for future income.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre savoir-faire est remarqué par ceux qui comptent. Travailler à plusieurs sur un projet donne plus que ce que vous feriez seul : écoutez l&apos;avis des autres. Une planification soignée pose une base solide pour vos revenus futurs.</translation>
     </message>
     <message>
         <source>Heartache or a painful truth may cut deep today. A disappointment in love, a harsh word or grief demands acknowledgment. Do not hide from the pain; let tears clear the air.  Honest words heal faster than silence.  Sorrow passes, and understanding grows from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un chagrin ou une vérité douloureuse peut vous blesser profondément. Une déception amoureuse, un mot dur ou un deuil demande à être reconnu. Ne fuyez pas la douleur ; laissez vos larmes dissiper l&apos;orage.  Les mots sincères guérissent mieux que le silence.  La peine passe, et la compréhension en naît.</translation>
     </message>
     <message>
         <source>Your ships are coming in. Efforts you made earlier begin to show results, and expansion into new territory looks promising. Look beyond your horizon and prepare for trade, travel or foreign contacts. Foresight will reward you generously.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos navires arrivent au port. Les efforts passés commencent à porter leurs fruits, et s&apos;étendre vers de nouveaux territoires s&apos;annonce prometteur. Regardez au-delà de l&apos;horizon et préparez commerce, voyage ou contacts à l&apos;étranger. La prévoyance sera bien récompensée.</translation>
     </message>
     <message>
         <source>Apathy can make you miss what is being offered. You may be brooding over what you lack while a new chance waits within reach. Take time to meditate, then look up. Do not refuse a gift or an invitation out of boredom.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;apathie peut vous faire manquer ce qu&apos;on vous offre. Vous ruminez peut-être ce qui vous manque alors qu&apos;une chance attend à portée de main. Prenez le temps de méditer, puis levez les yeux. Ne refusez pas un cadeau ou une invitation par ennui.</translation>
     </message>
     <message>
         <source>You are holding tightly to money, possessions or control. Saving is wise, but clutching too hard blocks new opportunities and closeness with others.  Ask whether security has turned into fear.  Loosen your grip a little, and spend on what truly nourishes you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous tenez fermement à votre argent, vos biens ou votre contrôle. Épargner est sage, mais trop serrer ferme la porte aux occasions et aux autres.  Demandez-vous si la sécurité est devenue peur.  Desserrez un peu la main et dépensez pour ce qui vous nourrit vraiment.</translation>
     </message>
     <message>
         <source>Rest and recovery are essential now. Withdraw from conflict, sleep well and give your mind a chance to recharge. A short retreat restores your strength. Decisions can wait until you are calm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le repos et la récupération sont essentiels. Retirez-vous des conflits, dormez bien et laissez votre esprit se ressourcer. Une courte retraite vous rend vos forces. Les décisions peuvent attendre que vous soyez calme.</translation>
     </message>
     <message>
         <source>A milestone such as an engagement, a housewarming or the completion of a project brings joy to family and friends. Stability at home gives you a firm base.  Enjoy the festivities; you have earned them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une étape comme des fiançailles, une pendaison de crémaillère ou un projet achevé réjouit famille et amis. La stabilité du foyer vous donne une base ferme.  Profitez de la fête ; vous l&apos;avez méritée.</translation>
     </message>
     <message>
         <source>Regret may cloud your vision. You are focusing on what has spilled while two full cups still stand behind you. Allow yourself to mourn, then turn around. Forgiveness, of yourself or someone else, opens the bridge back toward happiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le regret peut voiler votre regard. Vous fixez ce qui s&apos;est renversé alors que deux coupes pleines se tiennent derrière vous. Autorisez-vous à pleurer, puis retournez-vous. Le pardon, envers vous-même ou autrui, rouvre le pont vers le bonheur.</translation>
     </message>
     <message>
         <source>Hard times, financial worry or feelings of isolation may test you. Do not be too proud to ask for help, for the light in the window is closer than you think. Watch your health in cold weather. A friend turns hardship into endurance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps durs, soucis d&apos;argent ou sentiment d&apos;isolement peuvent vous éprouver. Ne soyez pas trop fier pour demander de l&apos;aide, car la lumière à la fenêtre est plus proche que vous ne croyez. Ménagez votre santé par temps froid. Un ami change l&apos;épreuve en endurance.</translation>
     </message>
     <message>
         <source>A conflict may leave winners who feel like losers. Ask whether this battle is worth what it costs you in trust and goodwill. Avoid gossip and underhanded tactics at work. Sometimes walking away is the stronger move.  Choose your fights wisely today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un conflit peut laisser des vainqueurs qui se sentent perdants. Ce combat vaut-il ce qu&apos;il vous coûte en confiance et en bienveillance ? Évitez les ragots et les coups bas au travail. Parfois, partir est le geste le plus fort.  Choisissez vos combats avec sagesse.</translation>
     </message>
     <message>
         <source>Colleagues may clash, ideas may collide and everyone wants to be heard. Treat the rivalry as healthy sport that sharpens your skills rather than as a war. Keep your temper, find a common goal, and the scuffle becomes progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des collègues s&apos;affrontent, les idées se heurtent et chacun veut être entendu. Voyez la rivalité comme un sport sain qui affûte vos talents, non comme une guerre. Gardez votre calme, trouvez un but commun, et la mêlée devient progrès.</translation>
     </message>
     <message>
         <source>Sweet memories and innocent pleasures return. A childhood friend, a nostalgic place or a simple kindness warms your heart.  Playfulness heals.  A gift or a visit from someone dear may come your way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les doux souvenirs et les plaisirs simples reviennent. Un ami d&apos;enfance, un lieu cher ou une gentillesse vous réchauffe le cœur.  Le jeu guérit.  Un cadeau ou la visite d&apos;un être cher peut vous arriver.</translation>
     </message>
     <message>
         <source>Generosity flows in both directions. You may be in a position to give help, or you may receive a loan, a gift or fair payment. Balance giving and taking so that nobody feels indebted. Your finances steady.</source>
-        <translation type="unfinished"></translation>
+        <translation>La générosité circule dans les deux sens. Vous pouvez aider, ou recevoir un prêt, un cadeau ou un juste salaire. Équilibrez donner et recevoir pour que personne ne se sente redevable. Vos finances se stabilisent.</translation>
     </message>
     <message>
         <source>You are moving away from troubled waters toward calmer shores. A transition, perhaps a journey or a change of job, brings relief even if it feels bittersweet. Leave behind what weighs you down. Peace of mind is on the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous quittez les eaux troubles pour des rives plus calmes. Une transition, voyage ou changement d&apos;emploi, apporte un soulagement même s&apos;il est doux-amer. Laissez derrière vous ce qui vous pèse. La paix de l&apos;esprit est en route.</translation>
     </message>
     <message>
         <source>Public recognition is yours. Your hard work is acknowledged and others look to you with admiration. A promotion, a win or praise may arrive.  Accept the applause with grace.  Confidence is attractive now, and your reputation opens new doors.</source>
-        <translation type="unfinished"></translation>
+        <translation>La reconnaissance publique est à vous. Votre travail est salué et les autres vous admirent. Une promotion, une victoire ou des éloges peuvent arriver.  Accueillez les applaudissements avec grâce.  L&apos;assurance séduit, et votre réputation ouvre de nouvelles portes.</translation>
     </message>
     <message>
         <source>Many choices shimmer before you, but some are only illusions. Daydreams and wishful thinking can distract you from what is real. Sort fantasy from fact before committing money or emotion. Pick one goal and pursue it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bien des choix scintillent devant vous, mais certains ne sont qu&apos;illusions. Rêveries et vœux pieux peuvent vous détourner du réel. Séparez le rêve des faits avant d&apos;engager argent ou sentiments. Choisissez un but et poursuivez-le.</translation>
     </message>
     <message>
         <source>Patience is required as your investment matures. You have planted seeds in work or finance, and now is the time to assess progress rather than harvest. A long-term view brings rewards, so do not dig up the garden too soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut de la patience pendant que votre investissement mûrit. Vous avez semé au travail ou en finances ; c&apos;est le moment d&apos;évaluer, pas de récolter. Une vue à long terme paie, alors ne retournez pas le jardin trop tôt.</translation>
     </message>
     <message>
         <source>Be alert to deception or hidden agendas. Someone may be trying to get away with something, or you may be tempted to cut corners. Strategy is useful, but honesty protects you best. Keep important documents and passwords safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Méfiez-vous de la tromperie et des intentions cachées. Quelqu&apos;un veut peut-être s&apos;en tirer à bon compte, ou vous êtes tenté de tricher. La stratégie est utile, mais l&apos;honnêteté vous protège mieux. Gardez en lieu sûr papiers et mots de passe.</translation>
     </message>
     <message>
         <source>You must stand your ground. Others challenge your position, but you hold the higher ground and can defend it. Stay firm in your convictions. Perseverance wins the day, so do not back down from a fight worth having.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez tenir bon. D&apos;autres contestent votre position, mais vous dominez le terrain et pouvez la défendre. Restez ferme dans vos convictions. La persévérance l&apos;emporte : ne reculez pas devant un combat qui en vaut la peine.</translation>
     </message>
     <message>
         <source>It is time to walk away from something that no longer fulfils you. Even if it looks successful from outside, your heart seeks deeper meaning.  Leaving takes courage.  A change of direction in work or love leads you toward what truly matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est temps de quitter ce qui ne vous comble plus. Même si cela semble réussi vu de l&apos;extérieur, votre cœur cherche un sens plus profond.  Partir demande du courage.  Un changement de cap au travail ou en amour vous mène vers l&apos;essentiel.</translation>
     </message>
     <message>
         <source>Diligence pays off. Focus on mastering a skill, improving details and working steadily. Study, training or an apprenticeship brings future rewards. The income your dedication produces grows with your expertise.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;application paie. Concentrez-vous sur la maîtrise d&apos;un savoir-faire, le soin du détail et un travail régulier. Études, formation ou apprentissage préparent de futures récompenses. Vos revenus grandissent avec votre expertise.</translation>
     </message>
     <message>
         <source>You feel trapped, yet the bindings are mostly in your mind. Fear and self-doubt make options seem invisible. Look around; the way out is nearer than you think. Ask for help, challenge negative thoughts and step free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous vous sentez piégé, mais les liens sont surtout dans votre tête. La peur et le doute vous cachent les issues. Regardez autour de vous ; la sortie est plus proche que vous ne pensez. Demandez de l&apos;aide, défiez vos idées noires et libérez-vous.</translation>
     </message>
     <message>
         <source>Things move quickly now. Messages and rapid developments bring news you have been waiting for. Act promptly, because opportunities fly past.  Momentum is on your side.  A long-distance romance or business deal may suddenly accelerate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout va vite. Messages et évolutions rapides apportent les nouvelles que vous attendiez. Agissez sans tarder, car les occasions filent.  L&apos;élan est de votre côté.  Une romance ou une affaire à distance peut soudain s&apos;accélérer.</translation>
     </message>
     <message>
         <source>This is the wish card. What you hoped for may come true, whether comfort, love or a rewarding job. Enjoy your good fortune, share it with others, and beware only of overindulgence in food or drink.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est la carte des vœux. Ce que vous espériez peut se réaliser, confort, amour ou travail gratifiant. Profitez de votre chance, partagez-la, et gardez-vous seulement des excès de table ou de boisson.</translation>
     </message>
     <message>
         <source>Your discipline has paid off, and you can enjoy financial security and the fruits of your labour. Treat yourself to something beautiful. Solitude feels rich rather than lonely, and self-assurance draws admirers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre discipline a payé : vous jouissez d&apos;une sécurité financière et des fruits de votre travail. Offrez-vous quelque chose de beau. La solitude paraît riche plutôt que triste, et votre assurance attire l&apos;admiration.</translation>
     </message>
     <message>
         <source>Anxiety and sleepless nights may trouble you. Most of the worry lives in your imagination, which exaggerates every fear. Talk to someone you trust and write down your thoughts.  Rest and gentle care for your health help a great deal.  Dawn always follows the darkest hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;angoisse et les nuits blanches peuvent vous tourmenter. L&apos;essentiel du souci vit dans votre imagination, qui grossit chaque peur. Parlez à une personne de confiance et écrivez vos pensées.  Le repos et des soins attentifs à votre santé aident beaucoup.  L&apos;aube suit toujours l&apos;heure la plus sombre.</translation>
     </message>
     <message>
         <source>You are weary but nearly at the finish line. Past battles have made you cautious, yet resilience carries you through this final test. Guard your boundaries. One last push in your job or your love life secures what you have fought for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes las mais presque à l&apos;arrivée. Les combats passés vous ont rendu prudent, pourtant votre endurance vous porte à travers cette dernière épreuve. Protégez vos limites. Un dernier effort au travail ou en amour assure ce pour quoi vous vous êtes battu.</translation>
     </message>
     <message>
         <source>Love, peace and happiness at home reach a high point. A rainbow of contentment arches over relationships and children. This is the happy ending you dreamed of; cherish it and share your gratitude openly.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;amour, la paix et le bonheur au foyer atteignent un sommet. Un arc-en-ciel de contentement s&apos;étend sur les relations et les enfants. C&apos;est la fin heureuse dont vous rêviez ; chérissez-la et exprimez votre gratitude.</translation>
     </message>
     <message>
         <source>Lasting wealth and family legacy come into focus. Inheritance, property and long-term security are highlighted. Traditions passed down through generations give your life stability.  Plan for the future with care.  Your success will benefit those you love for years.</source>
-        <translation type="unfinished"></translation>
+        <translation>La richesse durable et l&apos;héritage familial passent au premier plan. Succession, patrimoine et sécurité à long terme sont mis en avant. Les traditions transmises donnent de la stabilité à votre vie.  Préparez l&apos;avenir avec soin.  Votre réussite profitera longtemps à ceux que vous aimez.</translation>
     </message>
     <message>
         <source>A painful ending has reached its lowest point, and it cannot get worse from here. A betrayal or a defeat may leave you exhausted. Accept that this chapter is over. Recovery begins the moment you stop fighting what is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fin douloureuse a touché le fond, et rien ne peut plus empirer. Une trahison ou une défaite peut vous laisser épuisé. Acceptez que ce chapitre soit clos. La guérison commence dès que vous cessez de lutter contre ce qui est fini.</translation>
     </message>
     <message>
         <source>You are carrying too much. Responsibilities pile up until the burden slows you down and harms your health. Delegate and put down what is not yours to carry. Success is close, but it should not cost you your close relationships.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous portez trop. Les responsabilités s&apos;entassent jusqu&apos;à vous ralentir et nuire à votre santé. Déléguez et posez ce qui n&apos;est pas à vous. Le succès est proche, mais il ne doit pas vous coûter vos liens les plus chers.</translation>
     </message>
     <message>
         <source>A new flow of love overflows from your heart. This marks a fresh romance, deep friendship, a birth or a spiritual awakening. Open yourself to feeling. Kindness you offer returns to you multiplied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nouveau flot d&apos;amour déborde de votre cœur. Il annonce une romance, une amitié profonde, une naissance ou un éveil spirituel. Ouvrez-vous à vos émotions. La bonté que vous offrez vous revient multipliée.</translation>
     </message>
     <message>
         <source>A golden opportunity for prosperity appears. A new job, an investment or a business idea could lay the foundation for lasting wealth.  Be practical and ground your plans.  Health improves through sound habits. The seed you plant today can grow into something substantial.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une occasion en or de prospérer apparaît. Un nouvel emploi, un placement ou une idée d&apos;affaires peut poser les bases d&apos;une richesse durable.  Soyez pratique et ancrez vos projets.  Les bonnes habitudes améliorent votre santé. La graine plantée aujourd&apos;hui peut devenir quelque chose de grand.</translation>
     </message>
     <message>
         <source>Mental clarity cuts through confusion. A breakthrough idea, a truth revealed or a decisive victory is yours. Trust your intellect. This is an excellent moment to start a study, sign an agreement or argue your case.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clarté d&apos;esprit tranche la confusion. Une idée décisive, une vérité révélée ou une victoire nette est à vous. Fiez-vous à votre intelligence. C&apos;est le moment d&apos;entamer des études, de signer un accord ou de plaider votre cause.</translation>
     </message>
     <message>
         <source>A spark of inspiration ignites new enthusiasm. Creative energy is bursting forth, and a fresh venture wants to be born. Act on your idea while the fire is hot instead of waiting for perfect conditions. Romance and ambition both receive a vigorous boost, and your body feels strong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une étincelle d&apos;inspiration allume un nouvel enthousiasme. L&apos;énergie créatrice jaillit, et une entreprise nouvelle veut naître. Agissez pendant que le feu est vif au lieu d&apos;attendre des conditions parfaites. L&apos;amour et l&apos;ambition reçoivent un élan vigoureux, et vous vous sentez fort.</translation>
     </message>
     <message>
         <source>You stay calm amid turbulent seas, and others lean on your diplomacy. Counsel from a kind, mature man steadies a shaky situation. Keep your feelings under control without suppressing them, and your compassion will earn deep respect at work and at home.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous restez calme en mer agitée, et les autres s&apos;appuient sur votre diplomatie. Le conseil d&apos;un homme bon et mûr apaise une situation fragile. Maîtrisez vos émotions sans les étouffer, et votre compassion vous vaudra un profond respect au travail et chez vous.</translation>
     </message>
     <message>
         <source>You have the business sense to make wealth grow and the generosity to share it. Backing from a reliable, prosperous man is possible. Be practical, disciplined and patient, and your financial security will be assured.  Enjoy the comforts you have earned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez le sens des affaires pour faire fructifier vos biens et la générosité de les partager. L&apos;appui d&apos;un homme fiable et prospère est possible. Soyez pratique, discipliné et patient, et votre sécurité financière sera assurée.  Profitez du confort que vous avez gagné.</translation>
     </message>
     <message>
         <source>Clear thinking and truth rule the moment. Make decisions with logic and fairness, setting emotion aside. Legal or professional advice may come from an expert. Speak with precision and your words will carry weight.  Integrity is your strongest asset.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pensée claire et la vérité dominent le moment. Décidez avec logique et équité, en laissant l&apos;émotion de côté. Un conseil juridique ou professionnel peut venir d&apos;un expert. Parlez avec précision et vos mots porteront.  L&apos;intégrité est votre meilleur atout.</translation>
     </message>
     <message>
         <source>You inspire others with charisma and a clear plan. Take charge of a project and lead by example. An entrepreneurial opportunity may arise, so trust your instincts and act with honourable confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous inspirez les autres par votre charisme et un plan clair. Prenez un projet en main et montrez l&apos;exemple. Une occasion d&apos;entreprendre peut surgir : fiez-vous à votre instinct et agissez avec une assurance honorable.</translation>
     </message>
     <message>
         <source>A romantic offer, an invitation or a message of love is approaching. Follow your heart and your imagination, for charm and creativity open doors. A proposal may be near. Make sure your idealism is matched by steady, sincere action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une offre romantique, une invitation ou un message d&apos;amour approche. Suivez votre cœur et votre imagination, car le charme et la créativité ouvrent des portes. Une demande est peut-être proche. Que votre idéalisme s&apos;accompagne d&apos;actes sincères et constants.</translation>
     </message>
     <message>
         <source>This is not the time for shortcuts; reliability and patience win. Finances grow slowly but securely. A dependable person enters your life.  Stick to your plan and finish what you began.  Persistence is your ally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de raccourcis ; fiabilité et patience l&apos;emportent. Les finances croissent lentement mais sûrement. Une personne fiable entre dans votre vie.  Suivez votre plan et finissez ce que vous avez commencé.  La persévérance est votre alliée.</translation>
     </message>
     <message>
         <source>You are driven to achieve your goal quickly, and your sharp mind cuts through obstacles. Avoid rushing headlong or speaking too bluntly. News may arrive suddenly. Channel this energy with a little forethought.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous voulez atteindre votre but vite, et votre esprit vif tranche les obstacles. Évitez de foncer tête baissée ou de parler trop durement. Des nouvelles peuvent tomber soudain. Canalisez cette énergie avec un peu de prévoyance.</translation>
     </message>
     <message>
         <source>Adventure calls and you are itching to answer. A journey, a move or a daring new venture excites you. Enthusiasm is contagious, but be careful not to start things you cannot finish.  Hasty words can burn bridges.  In love, expect a passionate, restless encounter.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aventure appelle et vous brûlez d&apos;y répondre. Un voyage, un déménagement ou une entreprise audacieuse vous exalte. L&apos;enthousiasme est contagieux, mais ne commencez rien que vous ne pourrez finir.  Les mots hâtifs peuvent couper les ponts.  En amour, une rencontre passionnée et fébrile s&apos;annonce.</translation>
     </message>
     <message>
         <source>A gentle surprise brings emotional news. A creative idea or an offer of friendship may arrive unexpectedly.  Stay open to your intuition and playful side.  A young person could bring delight into your day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une douce surprise apporte une nouvelle émouvante. Une idée créative ou une offre d&apos;amitié peut arriver sans prévenir.  Restez ouvert à votre intuition et à votre côté joueur.  Une jeune personne peut égayer votre journée.</translation>
     </message>
     <message>
         <source>A new opportunity for learning or earning appears. Approach it with diligence and a student&apos;s curiosity. Practical training or a small investment can blossom into a real asset. Good news about money or a job may arrive. Ground your dreams in solid plans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle occasion d&apos;apprendre ou de gagner apparaît. Abordez-la avec sérieux et la curiosité d&apos;un élève. Une formation pratique ou un petit placement peut devenir un vrai atout. De bonnes nouvelles d&apos;argent ou de travail peuvent arriver. Ancrez vos rêves dans des plans solides.</translation>
     </message>
     <message>
         <source>Curiosity drives you, and a restless mind wants answers. Ask questions, gather information and stay vigilant. Word of something may reach you soon, but check it before you act. Guard against gossip and careless remarks, and use your quick wit to learn rather than to wound.</source>
-        <translation type="unfinished"></translation>
+        <translation>La curiosité vous pousse, et un esprit agité veut des réponses. Posez des questions, rassemblez des informations et restez vigilant. Une nouvelle peut vite vous parvenir, mais vérifiez-la avant d&apos;agir. Méfiez-vous des ragots et des remarques légères, et usez de votre vivacité pour apprendre, non pour blesser.</translation>
     </message>
     <message>
         <source>A creative spark or an invitation to explore something new awakens your adventurous side. Follow your curiosity without fear.  Free spirits flourish today.  Messages about travel, study or a new job may come soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une étincelle créative ou une invitation à explorer éveille votre goût de l&apos;aventure. Suivez votre curiosité sans crainte.  Les esprits libres s&apos;épanouissent aujourd&apos;hui.  Des nouvelles de voyage, d&apos;études ou d&apos;emploi peuvent venir bientôt.</translation>
     </message>
     <message>
         <source>Trust your intuition and care for others without losing yourself in their troubles. Someone tender and perceptive, often a woman, holds out comfort when you need it most.  Listen to your dreams, for they carry wisdom.  Emotional healing is quietly taking place in your home and your heart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiez-vous à votre intuition et prenez soin des autres sans vous perdre dans leurs peines. Une personne tendre et perspicace, souvent une femme, vous tend du réconfort quand vous en avez le plus besoin.  Écoutez vos rêves, ils portent une sagesse.  Une guérison affective s&apos;opère en silence dans votre foyer et votre cœur.</translation>
     </message>
     <message>
         <source>You balance work and home with warmth and competence, creating comfort for those you love. Financial independence grows through sensible choices and a down-to-earth attitude to spending. Take time for your body, good food and the outdoors. Generosity makes your home a haven.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous conciliez travail et foyer avec chaleur et compétence, créant du confort pour ceux que vous aimez. L&apos;indépendance financière grandit grâce à des choix sensés et un rapport concret à la dépense. Prenez du temps pour votre corps, la bonne cuisine et le grand air. La générosité fait de votre foyer un refuge.</translation>
     </message>
     <message>
         <source>You see through pretence and speak the truth without cruelty. Experience, including old sorrow, has made you wise rather than bitter. Advice from a clear-headed, independent woman proves valuable. Set firm boundaries at work and in love, and decide from facts rather than sentiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous voyez à travers les faux-semblants et dites la vérité sans cruauté. L&apos;expérience, même un vieux chagrin, vous a rendu sage plutôt qu&apos;amer. Le conseil d&apos;une femme lucide et indépendante se révèle précieux. Posez des limites fermes au travail et en amour, et décidez selon les faits plutôt que les sentiments.</translation>
     </message>
     <message>
         <source>You attract attention, lead with courage and inspire others with your warmth. A vibrant, self-assured woman could become an ally or a friend.  Own your power and passion.  Your social life and your career both shine brightly now, and your vitality is high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous attirez l&apos;attention, menez avec courage et inspirez par votre chaleur. Une femme vive et sûre d&apos;elle peut devenir une alliée ou une amie.  Assumez votre pouvoir et votre passion.  Votre vie sociale et votre carrière brillent, et votre vitalité est au plus haut.</translation>
     </message>
     <message>
         <source>There is a need for maintaining a good budget and taking care of finances. You are juggling several demands, from bills to deadlines, and staying flexible keeps everything in motion. Prioritize, adapt to changes and do not overcommit. Balance between work and rest protects your health.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut tenir un bon budget et prendre soin de vos finances. Vous jonglez avec plusieurs demandes, des factures aux échéances, et votre souplesse maintient tout en mouvement. Établissez des priorités, adaptez-vous et ne vous surchargez pas. L&apos;équilibre entre travail et repos protège votre santé.</translation>
     </message>
 </context>
 <context>
     <name>CardName</name>
     <message>
         <source>Death</source>
-        <translation type="unfinished"></translation>
+        <translation>La Mort</translation>
     </message>
     <message>
         <source>The Hermit</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;Ermite</translation>
     </message>
     <message>
         <source>Judgement</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Jugement</translation>
     </message>
     <message>
         <source>Justice</source>
-        <translation type="unfinished"></translation>
+        <translation>La Justice</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>La Force</translation>
     </message>
     <message>
         <source>Temperance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempérance</translation>
     </message>
     <message>
         <source>The Fool</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Mat</translation>
     </message>
     <message>
         <source>The Chariot</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Chariot</translation>
     </message>
     <message>
         <source>The Devil</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Diable</translation>
     </message>
     <message>
         <source>The Emperor</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;Empereur</translation>
     </message>
     <message>
         <source>The Empress</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;Impératrice</translation>
     </message>
     <message>
         <source>The Hanged Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Pendu</translation>
     </message>
     <message>
         <source>The Hierophant</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Pape</translation>
     </message>
     <message>
         <source>The High Priestess</source>
-        <translation type="unfinished"></translation>
+        <translation>La Papesse</translation>
     </message>
     <message>
         <source>The Lovers</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;Amoureux</translation>
     </message>
     <message>
         <source>The Magician</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Bateleur</translation>
     </message>
     <message>
         <source>The Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>La Lune</translation>
     </message>
     <message>
         <source>The Star</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;Étoile</translation>
     </message>
     <message>
         <source>The Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Soleil</translation>
     </message>
     <message>
         <source>The Tower</source>
-        <translation type="unfinished"></translation>
+        <translation>La Maison Dieu</translation>
     </message>
     <message>
         <source>The World</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Monde</translation>
     </message>
     <message>
         <source>Wheel of Fortune</source>
-        <translation type="unfinished"></translation>
+        <translation>La Roue de Fortune</translation>
     </message>
     <message>
         <source>Two of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux de Coupes</translation>
     </message>
     <message>
         <source>Two of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux d&apos;Épées</translation>
     </message>
     <message>
         <source>Two of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux de Bâtons</translation>
     </message>
     <message>
         <source>Three of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois de Coupes</translation>
     </message>
     <message>
         <source>Three of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois de Deniers</translation>
     </message>
     <message>
         <source>Three of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois d&apos;Épées</translation>
     </message>
     <message>
         <source>Three of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois de Bâtons</translation>
     </message>
     <message>
         <source>Four of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre de Coupes</translation>
     </message>
     <message>
         <source>Four of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre de Deniers</translation>
     </message>
     <message>
         <source>Four of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre d&apos;Épées</translation>
     </message>
     <message>
         <source>Four of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre de Bâtons</translation>
     </message>
     <message>
         <source>Five of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq de Coupes</translation>
     </message>
     <message>
         <source>Five of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq de Deniers</translation>
     </message>
     <message>
         <source>Five of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq d&apos;Épées</translation>
     </message>
     <message>
         <source>Five of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq de Bâtons</translation>
     </message>
     <message>
         <source>Six of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Six de Coupes</translation>
     </message>
     <message>
         <source>Six of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Six de Deniers</translation>
     </message>
     <message>
         <source>Six of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Six d&apos;Épées</translation>
     </message>
     <message>
         <source>Six of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Six de Bâtons</translation>
     </message>
     <message>
         <source>Seven of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept de Coupes</translation>
     </message>
     <message>
         <source>Seven of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept de Deniers</translation>
     </message>
     <message>
         <source>Seven of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept d&apos;Épées</translation>
     </message>
     <message>
         <source>Seven of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept de Bâtons</translation>
     </message>
     <message>
         <source>Eight of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit de Coupes</translation>
     </message>
     <message>
         <source>Eight of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit de Deniers</translation>
     </message>
     <message>
         <source>Eight of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit d&apos;Épées</translation>
     </message>
     <message>
         <source>Eight of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit de Bâtons</translation>
     </message>
     <message>
         <source>Nine of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuf de Coupes</translation>
     </message>
     <message>
         <source>Nine of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuf de Deniers</translation>
     </message>
     <message>
         <source>Nine of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuf d&apos;Épées</translation>
     </message>
     <message>
         <source>Nine of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuf de Bâtons</translation>
     </message>
     <message>
         <source>Ten of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Dix de Coupes</translation>
     </message>
     <message>
         <source>Ten of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Dix de Deniers</translation>
     </message>
     <message>
         <source>Ten of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Dix d&apos;Épées</translation>
     </message>
     <message>
         <source>Ten of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Dix de Bâtons</translation>
     </message>
     <message>
         <source>Ace of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>As de Coupes</translation>
     </message>
     <message>
         <source>Ace of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>As de Deniers</translation>
     </message>
     <message>
         <source>Ace of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>As d&apos;Épées</translation>
     </message>
     <message>
         <source>Ace of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>As de Bâtons</translation>
     </message>
     <message>
         <source>King of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Roi de Coupes</translation>
     </message>
     <message>
         <source>King of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Roi de Deniers</translation>
     </message>
     <message>
         <source>King of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Roi d&apos;Épées</translation>
     </message>
     <message>
         <source>King of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Roi de Bâtons</translation>
     </message>
     <message>
         <source>Knight of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Cavalier de Coupes</translation>
     </message>
     <message>
         <source>Knight of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Cavalier de Deniers</translation>
     </message>
     <message>
         <source>Knight of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Cavalier d&apos;Épées</translation>
     </message>
     <message>
         <source>Knight of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Cavalier de Bâtons</translation>
     </message>
     <message>
         <source>Page of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Valet de Coupes</translation>
     </message>
     <message>
         <source>Page of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Valet de Deniers</translation>
     </message>
     <message>
         <source>Page of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Valet d&apos;Épées</translation>
     </message>
     <message>
         <source>Page of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Valet de Bâtons</translation>
     </message>
     <message>
         <source>Queen of Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Reine de Coupes</translation>
     </message>
     <message>
         <source>Queen of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Reine de Deniers</translation>
     </message>
     <message>
         <source>Queen of Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Reine d&apos;Épées</translation>
     </message>
     <message>
         <source>Queen of Wands</source>
-        <translation type="unfinished"></translation>
+        <translation>Reine de Bâtons</translation>
     </message>
     <message>
         <source>Two of Pentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux de Deniers</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>&apos;%1&apos; is not a number of cards for --history</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un nombre de cartes pour --history</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue « %1 »</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;option « %1 » demande une valeur</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu « %1 »</translation>
     </message>
     <message>
-        <source>--today and --history cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <source>%1 needs a graphical display and found none (neither DISPLAY nor WAYLAND_DISPLAY is set); --today prints the card of the day without one.</source>
+        <translation>%1 a besoin d&apos;un affichage graphique et n&apos;en a trouvé aucun (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; --today affiche la carte du jour sans écran.</translation>
     </message>
     <message>
-        <source>Usage: %1 [--today | --history [N] | --help | --version] [/STARTUP]
+        <source>%1 could not open a window on the display platform &quot;%2&quot;; --today prints the card of the day without one.</source>
+        <translation>%1 n&apos;a pas pu ouvrir de fenêtre sur la plateforme d&apos;affichage « %2 » ; --today affiche la carte du jour sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>%1 could not open a window on the display; --today prints the card of the day without one.</source>
+        <translation>%1 n&apos;a pas pu ouvrir de fenêtre sur l&apos;écran ; --today affiche la carte du jour sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>%1 could not open a window on the display &quot;%2&quot;; --today prints the card of the day without one.</source>
+        <translation>%1 n&apos;a pas pu ouvrir de fenêtre sur l&apos;écran « %2 » ; --today affiche la carte du jour sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>--today, --history and --decks cannot be used together</source>
+        <translation>--today, --history et --decks ne peuvent pas être utilisés ensemble</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]
 Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]
+Essayez « %1 --help » pour en savoir plus.
+</translation>
     </message>
     <message>
-        <source>Usage: %1 [--today | --history [N] | --help | --version] [/STARTUP]
+        <source>Usage: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]
 Shows a tarot card of the day: once a day, at the time you choose, a new card
 with its reading.
 
@@ -670,6 +688,9 @@ with its reading.
               print the last N cards of the day (all when N is not given),
               newest first, one &quot;YYYY-MM-DD  Card name&quot; a line, then exit;
               needs no display and changes nothing
+  --decks     list the installed decks of card pictures, one a line: id, name,
+              cards found out of 78 and folder; a deck that cannot be read with
+              its file, line and reason; then exit
   -h, --help  print this help, then exit
   --version   print the version, then exit
   /STARTUP    a start from the session&apos;s autostart entry: with &quot;Start at
@@ -682,124 +703,143 @@ cannot be read or there is no display,
 2 for a command line that cannot be understood.
 </source>
         <extracomment>The output of --help, for a terminal: keep the lines under 80 columns and the options, &quot;/STARTUP&quot; and &quot;YYYY-MM-DD&quot; as they are; %1 is the program&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 needs a graphical display and found none (neither DISPLAY nor WAYLAND_DISPLAY is set); --today prints the card of the day without one.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 could not open a window on the display platform &quot;%2&quot;; --today prints the card of the day without one.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 could not open a window on the display; --today prints the card of the day without one.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 could not open a window on the display &quot;%2&quot;; --today prints the card of the day without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]
+Montre une carte de tarot du jour : une fois par jour, à l&apos;heure de votre choix,
+une nouvelle carte avec son interprétation.
+
+  --today     affiche le nom et l&apos;interprétation de la carte du jour, puis quitte ;
+              sans écran, ne tire rien et ne change rien
+  --history [N]
+              affiche les N dernières cartes du jour (toutes si N est omis),
+              la plus récente d&apos;abord, une ligne « AAAA-MM-JJ  Nom de la carte »
+              chacune, puis quitte ; sans écran et sans rien changer
+  --decks     affiche les jeux de cartes installés, un par ligne : identifiant,
+              nom, cartes trouvées sur 78 et dossier ; un jeu illisible avec son
+              fichier, sa ligne et la raison ; puis quitte
+  -h, --help  affiche cette aide, puis quitte
+  --version   affiche la version, puis quitte
+  /STARTUP    un démarrage par l&apos;entrée de démarrage automatique de la session :
+              si « Démarrer dans la zone de notification » est coché, le
+              programme démarre dans la zone de notification
+
+Les options propres à Qt (-platform, -style, -reverse, etc.) sont transmises à Qt.
+
+Code de sortie : 0 en cas de succès, 1 si --today ne trouve pas de carte, si le
+journal des cartes passées ne peut pas être lu ou s&apos;il n&apos;y a pas d&apos;écran,
+2 pour une ligne de commande incompréhensible.
+</translation>
     </message>
 </context>
 <context>
     <name>PastCardsCommand</name>
     <message>
-        <source>The journal of past cards %1 could not be read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No card has been recorded yet; each card of the day is recorded when it is drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune carte n&apos;a encore été notée ; chaque carte du jour est notée quand elle est tirée.</translation>
     </message>
     <message>
         <source>Note: 1 line of %1 could not be read and was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : 1 ligne de %1 n&apos;a pas pu être lue et a été ignorée.</translation>
     </message>
     <message>
         <source>Note: %1 lines of %2 could not be read and were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : %1 lignes de %2 n&apos;ont pas pu être lues et ont été ignorées.</translation>
+    </message>
+    <message>
+        <source>The journal of past cards %1 could not be read: %2.</source>
+        <translation>Le journal des cartes passées %1 n&apos;a pas pu être lu : %2.</translation>
+    </message>
+    <message>
+        <source>The journal of past cards %1 holds no line that reads as a card.</source>
+        <translation>Le journal des cartes passées %1 ne contient aucune ligne lisible comme une carte.</translation>
+    </message>
+</context>
+<context>
+    <name>QMenu</name>
+    <message>
+        <source>&amp;Deck</source>
+        <translation>&amp;Jeu de cartes</translation>
     </message>
 </context>
 <context>
     <name>StartupRegistration</name>
     <message>
         <source>Error %1 opening key</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur %1 à l&apos;ouverture de l&apos;entrée</translation>
     </message>
     <message>
         <source>Error %1 setting key</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur %1 à l&apos;écriture de l&apos;entrée</translation>
     </message>
 </context>
 <context>
     <name>TodayCard</name>
     <message>
         <source>No card has been drawn yet; start KV Free Augurix to draw the first one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune carte n&apos;a encore été tirée ; lancez KV Free Augurix pour tirer la première.</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read, so the current card is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres %1 n&apos;a pas pu être lu ; la carte du jour est donc inconnue.</translation>
     </message>
     <message>
         <source>The stored card &quot;%1&quot; in %2 is damaged; the next start of KV Free Augurix draws a new card.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte enregistrée « %1 » dans %2 est endommagée ; le prochain démarrage de KV Free Augurix tirera une nouvelle carte.</translation>
     </message>
     <message>
         <source>Note: the settings file %1 could not be read in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : le fichier de paramètres %1 n&apos;a pas pu être lu en entier.</translation>
     </message>
 </context>
 <context>
     <name>UpdateReminder</name>
     <message>
         <source>There maybe an update to this software available</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mise à jour de ce logiciel est peut-être disponible</translation>
     </message>
     <message>
         <source>Do you want to check for an update?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous rechercher une mise à jour ?</translation>
     </message>
 </context>
 <context>
     <name>WindowModule</name>
     <message>
         <source>%1 cannot open its windows: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas ouvrir ses fenêtres : %2</translation>
     </message>
     <message>
         <source>%1 cannot open its windows: its module %2 was found in none of %3; reinstall the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas ouvrir ses fenêtres : son module %2 est introuvable dans %3 ; réinstallez le programme.</translation>
     </message>
 </context>
 <context>
     <name>augurix::AboutBox</name>
     <message>
         <source>Tarot cards are one of the ancient and most traditional forms of divination; their origin goes back to ancient Egypt. KV Free Augurix predicts your fortune for a particular day. It is simple, with an easy interface, and takes only two to five minutes: you enter the time details and the program does the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cartes de tarot sont l&apos;une des formes de divination les plus anciennes et les plus traditionnelles ; leur origine remonte à l&apos;Égypte ancienne. KV Free Augurix prédit votre avenir pour un jour donné. Il est simple, facile à utiliser et ne demande que deux à cinq minutes : vous indiquez l&apos;heure et le programme fait le reste.</translation>
     </message>
     <message>
         <source>Click here to visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour visiter %1</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettez ce logiciel aux couleurs de votre site.  Plus de fidélité et de visites pour votre site. Placez ici le nom &amp;  le lien de votre site.</translation>
     </message>
     <message>
         <source>Click Here for more info on Co-branding</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour en savoir plus sur le co-branding</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>augurix::Application</name>
     <message>
         <source>Application is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;application est déjà lancée</translation>
     </message>
 </context>
 <context>
@@ -807,7 +847,14 @@ cannot be read or there is no display,
     <message>
         <source>Show</source>
         <extracomment>The button of the card&apos;s desktop notification that brings the window up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
+    </message>
+</context>
+<context>
+    <name>augurix::DeckChoice</name>
+    <message>
+        <source>%1: the deck &quot;%2&quot; chosen for the card pictures is not installed; the built-in pictures stand in until it is back.</source>
+        <translation>%1 : le jeu « %2 » choisi pour les images des cartes n&apos;est pas installé ; les images intégrées le remplacent jusqu&apos;à son retour.</translation>
     </message>
 </context>
 <context>
@@ -815,219 +862,235 @@ cannot be read or there is no display,
     <message>
         <source>%1 - History</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Historique</translation>
     </message>
     <message>
         <source>&amp;Past cards</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cartes passées</translation>
     </message>
     <message>
         <source>Augurix of the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Augurix du jour</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>The journal of past cards could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des cartes passées n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>No card has been recorded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune carte n&apos;a encore été notée.</translation>
+    </message>
+    <message>
+        <source>Past cards</source>
+        <translation>Cartes passées</translation>
+    </message>
+    <message>
+        <source>None of its lines reads as a day and a card.</source>
+        <translation>Aucune de ses lignes ne se lit comme un jour et une carte.</translation>
     </message>
 </context>
 <context>
     <name>augurix::MainWindow</name>
     <message>
         <source>Join our tarot forum! Visit %1 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoignez notre forum de tarot ! Visitez %1 dès maintenant.</translation>
     </message>
     <message>
         <source>Are You Sure To Quit Augurix ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter Augurix ?</translation>
     </message>
     <message>
         <source>Augurix of the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Augurix du jour</translation>
     </message>
     <message>
         <source>Card Name</source>
         <extracomment>Stands in the card&apos;s place until the first card is drawn.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la carte</translation>
     </message>
     <message>
         <source>Desc</source>
         <extracomment>Stands in the reading&apos;s place until the first card is drawn.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Set Augurix</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler Augurix</translation>
     </message>
     <message>
         <source>Display Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;affichage</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde</translation>
     </message>
     <message>
         <source>Let KV Free Augurix show your Lucky Tarot Card for the Day! Set the time and other display settings here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissez KV Free Augurix vous montrer votre carte de tarot porte-bonheur du jour ! Réglez ici l&apos;heure et l&apos;affichage.</translation>
     </message>
     <message>
         <source>Display Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d&apos;affichage</translation>
     </message>
     <message>
         <source>Run at start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer au démarrage</translation>
     </message>
     <message>
         <source>Start at system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer dans la zone de notification</translation>
     </message>
     <message>
         <source>Don&apos;t run at start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas lancer au démarrage</translation>
     </message>
     <message>
         <source>&amp;Show Augurix</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher Augurix</translation>
     </message>
     <message>
         <source>Display Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence d&apos;affichage</translation>
     </message>
     <message>
         <source>Display every 24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les 24 heures</translation>
     </message>
     <message>
         <source>Display every 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les heures</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Co-Brand Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Co-branding</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettez ce logiciel aux couleurs de votre site.  Plus de fidélité et de visites pour votre site. Placez ici le nom &amp;  le lien de votre site. Détails dans « Aide ».</translation>
     </message>
     <message>
         <source>Click Here for more info on co-branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour en savoir plus sur le co-branding.</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historique</translation>
     </message>
     <message>
         <source>&amp;Notify at Display Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notifier à l&apos;heure d&apos;affichage</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide en ligne</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visiter notre site</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une &amp;mise à jour</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos du logiciel</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Faire un don</translation>
     </message>
     <message>
         <source>Recent</source>
         <extracomment>The tip of the icon in the notification area.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Récent</translation>
+    </message>
+    <message>
+        <source>Open Decks Folder</source>
+        <translation>Ouvrir le dossier des jeux</translation>
+    </message>
+    <message>
+        <source>Catch &amp;Up Missed Draws</source>
+        <translation>&amp;Rattraper les tirages manqués</translation>
     </message>
 </context>
 <context>
     <name>augurix::SettingsPanel</name>
     <message>
         <source>Please Enter Correct Date !</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une date correcte !</translation>
     </message>
 </context>
 <context>
     <name>augurix::SupportScreen</name>
     <message>
         <source>Programs like this one can only be made and kept up with your support. The best support is to visit %1 often and join its forum discussions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des programmes comme celui-ci ne peuvent exister et vivre qu&apos;avec votre soutien. Le meilleur soutien est de visiter souvent %1 et de participer aux discussions de son forum.</translation>
     </message>
     <message>
         <source>Please visit %1 regularly and take part in its discussions and activities. Without your visits these programs cannot be kept up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitez %1 régulièrement et participez à ses discussions et activités. Sans vos visites, ces programmes ne peuvent pas être maintenus.</translation>
     </message>
     <message>
         <source>%1 is a free online forum on every esoteric subject. To help develop and maintain this software, please visit it regularly.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un forum gratuit en ligne sur tous les sujets ésotériques. Pour aider à développer et maintenir ce logiciel, visitez-le régulièrement.</translation>
     </message>
     <message>
         <source>%1 needs your help: visit it regularly and join its discussions, and you help us keep up and develop more programs like this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a besoin de vous : visitez-le régulièrement et participez à ses discussions, vous nous aiderez à maintenir et développer d&apos;autres programmes comme celui-ci.</translation>
     </message>
     <message>
         <source>Click here to visit %1 now</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour visiter %1 maintenant</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 </TS>
