@@ -1057,7 +1057,7 @@ vergangenen Karten nicht gelesen werden kann oder keine Anzeige da ist,
     </message>
     <message>
         <source>Catch &amp;Up Missed Draws</source>
-        <translation>Verpasste Ziehungen &amp;Verpasste Ziehungen nachholenamp;nachholen</translation>
+        <translation>Verpasste Ziehungen &amp;nachholen</translation>
     </message>
 </context>
 <context>
