@@ -39,6 +39,7 @@ QString QtOptionName(const QString &argument)
 }
 
 const QString kHistoryOption = QStringLiteral("--history");
+const QString kFormatOption = QStringLiteral("--format");
 
 // The N of "--history N": a whole number from 1 up.
 std::optional<int> HistoryCount(const QString &text)
@@ -58,6 +59,7 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
     bool today = false;
     bool history = false;
     std::optional<int> historyCount;
+    std::optional<ExportFormat> format;
     bool platformGiven = false;
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -86,6 +88,18 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
                         programName,
                         QStringLiteral("'%1' is not a number of cards for --history").arg(count));
             }
+        } else if (argument == kFormatOption || argument.startsWith(kFormatOption + QLatin1Char('='))) {
+            QString name = argument.mid(kFormatOption.size() + 1);
+            if (argument == kFormatOption) {
+                if (i + 1 == arguments.size())
+                    return UsageError(programName, QStringLiteral("option '%1' needs a value").arg(argument));
+                name = arguments.at(++i);
+            }
+            format = ParseExportFormat(name);
+            if (!format)
+                return UsageError(programName,
+                                  QStringLiteral("'%1' is not a format for --history (csv, json or markdown)")
+                                      .arg(name));
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             const QString name = QtOptionName(argument);
             if (kQtFlags.contains(name))
@@ -101,6 +115,12 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
             ++i;
         } else if (argument.startsWith(QLatin1Char('/'))) {
             return UsageError(programName, QStringLiteral("unknown option '%1'").arg(argument));
+        } else if (history && !historyCount) {
+            // "--history --format=csv 10": the count after the format.
+            historyCount = HistoryCount(argument);
+            if (!historyCount)
+                return UsageError(
+                    programName, QStringLiteral("'%1' is not a number of cards for --history").arg(argument));
         } else {
             return UsageError(programName, QStringLiteral("unexpected argument '%1'").arg(argument));
         }
@@ -114,6 +134,8 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
     } else if (version) {
         result.action = CommandLine::Action::Version;
         result.text = VersionText();
+    } else if (format && !history) {
+        return UsageError(programName, QStringLiteral("--format goes with --history"));
     } else if (today && history) {
         return UsageError(programName, QStringLiteral("--today and --history cannot be used together"));
     } else if (today) {
@@ -121,13 +143,14 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
     } else if (history) {
         result.action = CommandLine::Action::History;
         result.historyCount = historyCount;
+        result.historyFormat = format;
     }
     return result;
 }
 
 QString UsageText(const QString &programName)
 {
-    return QStringLiteral("Usage: %1 [--today | --history [N] | --help | --version] [/STARTUP]\n"
+    return QStringLiteral("Usage: %1 [--today | --history [--format=FORMAT] [N] | --help | --version] [/STARTUP]\n"
                           "Try '%1 --help' for more information.\n")
         .arg(programName);
 }
@@ -135,7 +158,7 @@ QString UsageText(const QString &programName)
 QString HelpText(const QString &programName)
 {
     return QStringLiteral(
-               "Usage: %1 [--today | --history [N] | --help | --version] [/STARTUP]\n"
+               "Usage: %1 [--today | --history [--format=FORMAT] [N] | --help | --version] [/STARTUP]\n"
                "Shows a tarot card of the day: once a day, at the time you choose, a new card\n"
                "with its reading.\n"
                "\n"
@@ -145,6 +168,9 @@ QString HelpText(const QString &programName)
                "              print the last N cards of the day (all when N is not given),\n"
                "              newest first, one \"YYYY-MM-DD  Card name\" a line, then exit;\n"
                "              needs no display and changes nothing\n"
+               "  --format=csv|json|markdown\n"
+               "              with --history: print the journal with the notes as CSV (RFC 4180),\n"
+               "              JSON or Markdown: date, card id, English name, reversed, note\n"
                "  -h, --help  print this help, then exit\n"
                "  --version   print the version, then exit\n"
                "  /STARTUP    a start from the session's autostart entry: with \"Start at\n"

@@ -1,9 +1,11 @@
 #include "cli/EarlyCommands.h"
 
 #include "cli/CommandLine.h"
+#include "cli/ExportCommand.h"
 #include "cli/PastCardsCommand.h"
 #include "cli/TodayCard.h"
 #include "platform/linux/FileCardJournal.h"
+#include "platform/linux/FileNoteBook.h"
 #include "platform/linux/ReadOnlySettingsFile.h"
 
 #include <QCoreApplication>
@@ -34,12 +36,13 @@ int PrintToday(int argc, char **argv)
     return output.exitStatus;
 }
 
-int PrintPastCards(int argc, char **argv, std::optional<int> count)
+int PrintPastCards(int argc, char **argv, std::optional<int> count, std::optional<ExportFormat> format)
 {
     QCoreApplication core(argc, argv);
     const QString appName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     const FileCardJournal journal(appName);
-    const CommandOutput output = PastCardsCommand(journal, count);
+    const CommandOutput output =
+        format ? ExportCommand(journal, FileNoteBook(appName), *format, count) : PastCardsCommand(journal, count);
     Print(stdout, output.out);
     Print(stderr, output.err);
     return output.exitStatus;
@@ -67,7 +70,7 @@ std::optional<int> RunEarlyCommands(int argc, char **argv)
     case CommandLine::Action::Today:
         return PrintToday(argc, argv);
     case CommandLine::Action::History:
-        return PrintPastCards(argc, argv, line.historyCount);
+        return PrintPastCards(argc, argv, line.historyCount, line.historyFormat);
     case CommandLine::Action::Run:
         break;
     }

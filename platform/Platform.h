@@ -16,6 +16,9 @@ class TrayIcon;
 class WindowSystem;
 class CardJournal;
 class DesktopNotifier;
+class NoteBook;
+class UserFiles;
+class Clipboard;
 
 // Everything the program reaches outside its own process. main() wires the real
 // backends; tests wire the fakes.
@@ -34,6 +37,9 @@ struct Platform {
     WindowSystem *windowSystem = nullptr; // none: one that restores a minimised window (X11)
     CardJournal *journal = nullptr;       // the past cards; none: nothing is recorded
     DesktopNotifier *notifier = nullptr;  // lives in the widgets layer; none: nothing is sent
+    NoteBook *notes = nullptr;            // the notes on past cards; none: notes cannot be written
+    UserFiles *userFiles = nullptr;       // files the user names (exports); none: no export
+    Clipboard *clipboard = nullptr;       // lives in the widgets layer; none: nothing is copied
 };
 
 } // namespace augurix

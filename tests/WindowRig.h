@@ -9,12 +9,15 @@
 #include "platform/fake/FakeBrowser.h"
 #include "platform/fake/FakeCardJournal.h"
 #include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeClipboard.h"
 #include "platform/fake/FakeDesktopNotifier.h"
 #include "platform/fake/FakeDialogs.h"
 #include "platform/fake/FakeInstanceGuard.h"
+#include "platform/fake/FakeNoteBook.h"
 #include "platform/fake/FakeRandom.h"
 #include "platform/fake/FakeSettingsBackend.h"
 #include "platform/fake/FakeTrayIcon.h"
+#include "platform/fake/FakeUserFiles.h"
 #include "platform/fake/FakeWindowSystem.h"
 #include "widgets/window/MainWindow.h"
 
@@ -41,6 +44,9 @@ struct WindowRig {
     FakeWindowSystem windowSystem;
     FakeCardJournal journal;
     FakeDesktopNotifier notifier;
+    FakeNoteBook notes;
+    FakeUserFiles userFiles;
+    FakeClipboard clipboard;
     Platform platform{clock,
                       settings,
                       random,
@@ -54,7 +60,10 @@ struct WindowRig {
                       {},
                       &windowSystem,
                       &journal,
-                      &notifier};
+                      &notifier,
+                      &notes,
+                      &userFiles,
+                      &clipboard};
     SettingsStore store{settings};
     Links links{browser};
     UpdateReminder reminder{store, clock, dialogs, links, true};

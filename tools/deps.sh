@@ -25,6 +25,9 @@ packages=(
   desktop-file-utils appstream dpkg-dev file man-db lintian devscripts binutils
   # end-to-end: a stub notification service (Debian's python3) and an immutable folder
   python3 e2fsprogs
+  # the journal's export read back by real parsers: Markdown through cmark's syntax tree,
+  # the clipboard's targets through xclip
+  cmark xclip
 )
 
 export DEBIAN_FRONTEND=noninteractive

@@ -4,12 +4,15 @@
 #include "core/app/BuildOptions.h"
 #include "platform/Platform.h"
 #include "platform/linux-widgets/DbusDesktopNotifier.h"
+#include "platform/linux-widgets/QtClipboard.h"
 #include "platform/linux-widgets/QtDialogs.h"
 #include "platform/linux-widgets/QtTrayIcon.h"
 #include "platform/linux-widgets/QtWindowSystem.h"
 #include "platform/linux/FileCardJournal.h"
+#include "platform/linux/FileNoteBook.h"
 #include "platform/linux/IniSettingsBackend.h"
 #include "platform/linux/LockFileInstanceGuard.h"
+#include "platform/linux/SavedUserFiles.h"
 #include "platform/linux/StdRandom.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/TerminationSignals.h"
@@ -30,7 +33,8 @@ namespace {
 // The desktop's own services, alive for the whole run.
 struct DesktopServices {
     explicit DesktopServices(const QString &appName)
-        : settings(appName), autostart(QStringLiteral(AUGURIX_APP_ID)), instance(appName), journal(appName)
+        : settings(appName), autostart(QStringLiteral(AUGURIX_APP_ID)), instance(appName), journal(appName),
+          notes(appName)
     {
     }
 
@@ -45,6 +49,9 @@ struct DesktopServices {
     QtWindowSystem windowSystem;
     FileCardJournal journal;
     DbusDesktopNotifier notifier;
+    FileNoteBook notes;
+    SavedUserFiles userFiles;
+    QtClipboard clipboard;
 };
 
 // The command line without the program itself, as the main window reads it ("/STARTUP").
@@ -84,7 +91,10 @@ int RunApplication(int &argc, char **argv)
                       WindowArguments(QApplication::arguments()),
                       &services.windowSystem,
                       &services.journal,
-                      &services.notifier};
+                      &services.notifier,
+                      &services.notes,
+                      &services.userFiles,
+                      &services.clipboard};
 
     Application app(platform, build::kUpdateReminder);
     TerminationSignals termination;

@@ -5,6 +5,8 @@
 #include "core/links/Links.h"
 #include "core/settings/SettingsStore.h"
 #include "platform/CardJournal.h"
+#include "platform/Clipboard.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/WindowSystem.h"
@@ -13,6 +15,7 @@
 #include "widgets/controls/ProgramIcon.h"
 #include "widgets/links/AboutBox.h"
 #include "widgets/settings/SettingsPanel.h"
+#include "widgets/window/CardCopy.h"
 #include "widgets/window/CardImageList.h"
 #include "widgets/window/HistoryWindow.h"
 
@@ -103,6 +106,7 @@ void MainWindow::connectActions()
     connect(m_ui.mnuPop, &QAction::triggered, this, &MainWindow::RestoreFromTray);
     connect(m_ui.mnuSettings, &QAction::triggered, this, [this] { bringPanelToFront(Panel::Settings); });
     connect(m_ui.mnuHistory, &QAction::triggered, this, &MainWindow::ShowHistory);
+    connect(m_ui.mnuCopyCard, &QAction::triggered, this, &MainWindow::CopyCard);
     // Only the user's choice is stored: the load sets the tick without writing.
     connect(m_ui.mnuNotify, &QAction::triggered, this,
             [this](bool checked) { CardNotice::SetNotifyEnabled(m_store, checked); });
@@ -209,6 +213,9 @@ void MainWindow::Unload()
     m_timer1->stop();
     m_trayWait->stop();
     m_panel->SaveSettings();
+    // A note still being typed in the History window is kept.
+    if (m_history)
+        m_history->saveNote();
     RemoveTrayIcon();
     emit unloaded(m_closeReason);
 }
@@ -245,11 +252,19 @@ void MainWindow::ShowHistory()
     // Read afresh each time it opens, so a card drawn meanwhile is there.
     if (m_history)
         m_history->close();
-    m_history = new HistoryWindow(ReadPastCards(journal.value_or(QByteArray())), journal.has_value(), this);
+    m_history = new HistoryWindow(ReadPastCards(journal.value_or(QByteArray())), journal.has_value(),
+                                  m_platform, this);
     m_history->setAttribute(Qt::WA_DeleteOnClose);
     m_history->show();
     m_history->raise();
     m_history->activateWindow();
+}
+
+void MainWindow::CopyCard()
+{
+    if (!m_cardIndex || !m_platform.clipboard)
+        return;
+    m_platform.clipboard->put(CardMimeData({*m_cardIndex, false, m_platform.clock.now().date()}));
 }
 
 void MainWindow::putCard(CardIndex index)

@@ -44,6 +44,7 @@ struct MainWindowControls {
     QAction *mnuExit = nullptr;
     QAction *mnuSettings = nullptr;
     QAction *mnuHistory = nullptr;
+    QAction *mnuCopyCard = nullptr;
     QAction *mnuNotify = nullptr;
     QAction *mnuOnline = nullptr;
     QAction *mnuVisit = nullptr;

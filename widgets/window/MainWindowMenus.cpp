@@ -1,5 +1,7 @@
 #include "widgets/window/MainWindowControls.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -53,6 +55,13 @@ void BuildMenus(QMainWindow *window, MainWindowControls &ui)
     QMenu *tools = menu(bar, "mnuTools", QStringLiteral("&Tools"));
     ui.mnuSettings = item(tools, "mnuSettings", QStringLiteral("&Settings"));
     ui.mnuHistory = item(tools, "mnuHistory", QStringLiteral("&History"));
+    ui.mnuCopyCard = item(tools, "mnuCopyCard", QCoreApplication::translate("augurix::MainWindow", "&Copy Card"));
+    ui.mnuCopyCard->setShortcut(QKeySequence::Copy);
+    // Also on a right click (or the menu key) on either card picture.
+    for (QWidget *picture : {static_cast<QWidget *>(ui.picCard), static_cast<QWidget *>(ui.picCard2)}) {
+        picture->addAction(ui.mnuCopyCard);
+        picture->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
     ui.mnuNotify = item(tools, "mnuNotify", QStringLiteral("&Notify at Display Time"));
     ui.mnuNotify->setCheckable(true);
     ui.mnuNotify->setChecked(true);
