@@ -51,7 +51,7 @@ void ShareChart::setBars(const QList<Bar> &bars)
 QSize ShareChart::sizeHint() const
 {
     const int row = fontMetrics().height() + 6;
-    return {300, std::max<qsizetype>(1, m_bars.size()) * row + 4};
+    return {300, static_cast<int>(std::max<qsizetype>(1, m_bars.size())) * row + 4};
 }
 
 void ShareChart::paintEvent(QPaintEvent *)
