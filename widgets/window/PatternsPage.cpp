@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kCountRole = Qt::UserRole + 1;
 constexpr int kMostRole = Qt::UserRole + 2;
-// The small picture beside each count: a fifth of the card slot.
-const QSize kSmallPicture(28, 50);
+// The small picture beside each count: about a seventh of the card slot.
+const QSize kSmallPicture(20, 35);
 
 // One row of the counts: the small picture, the name and count, and a red bar whose length
 // is the count against the most frequent card's.
@@ -33,7 +33,7 @@ public:
     {
         QStyleOptionViewItem text = option;
         initStyleOption(&text, index);
-        const int barWidth = option.rect.width() / 3;
+        const int barWidth = option.rect.width() / 4;
         text.rect.setRight(option.rect.right() - barWidth - 6);
         QStyledItemDelegate::paint(painter, text, index);
 
