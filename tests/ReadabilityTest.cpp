@@ -3,6 +3,10 @@
 
 #include "widgets/app/SupportScreen.h"
 #include "widgets/links/AboutBox.h"
+#include "widgets/window/HistoryWindow.h"
+
+#include <QAction>
+#include <QTabWidget>
 
 #include <QtTest>
 
@@ -72,6 +76,26 @@ private slots:
         QStringList faults = unreadableTexts(client);
         window.bringPanelToFront(Panel::Tarot);
         faults << unreadableTexts(client);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Both pages of the History window, with a card, a note and the patterns on show.
+    void historyWindow_data() { palettes_data(); }
+    void historyWindow()
+    {
+        QFETCH(int, palette);
+        useDesktopPalette(palette);
+        WindowRig rig;
+        rig.seedLaterStart(5);
+        rig.journal.text = "2026-12-12 00\n2026-12-13 05\n";
+        rig.load();
+        rig.find<QAction>("mnuHistory")->trigger();
+        auto *history = rig.window->findChild<HistoryWindow *>(QStringLiteral("frmHistory"));
+        QVERIFY(history && QTest::qWaitForWindowExposed(history));
+        QStringList faults = unreadableTexts(history);
+        auto *tabs = history->findChild<QTabWidget *>(QStringLiteral("tabHistory"));
+        tabs->setCurrentIndex(1);
+        faults << unreadableTexts(history);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
