@@ -31,7 +31,8 @@ int main(int argc, char **argv)
         timer.start();
         const PastCards past = ReadPastCards(journal);
         counted = 0;
-        for (const PatternSpan span : {PatternSpan::Last30Days, PatternSpan::LastYear, PatternSpan::Everything})
+        for (const PatternSpan span :
+             {PatternSpan::Last30Days, PatternSpan::LastYear, PatternSpan::Everything})
             counted += CountPatterns(past.cards, today, span).cards;
         times.push_back(timer.nsecsElapsed() / 1e6);
     }

@@ -97,9 +97,9 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
             }
             format = ParseExportFormat(name);
             if (!format)
-                return UsageError(programName,
-                                  QStringLiteral("'%1' is not a format for --history (csv, json or markdown)")
-                                      .arg(name));
+                return UsageError(
+                    programName,
+                    QStringLiteral("'%1' is not a format for --history (csv, json or markdown)").arg(name));
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             const QString name = QtOptionName(argument);
             if (kQtFlags.contains(name))
@@ -150,8 +150,9 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
 
 QString UsageText(const QString &programName)
 {
-    return QStringLiteral("Usage: %1 [--today | --history [--format=FORMAT] [N] | --help | --version] [/STARTUP]\n"
-                          "Try '%1 --help' for more information.\n")
+    return QStringLiteral(
+               "Usage: %1 [--today | --history [--format=FORMAT] [N] | --help | --version] [/STARTUP]\n"
+               "Try '%1 --help' for more information.\n")
         .arg(programName);
 }
 

@@ -41,8 +41,8 @@ int PrintPastCards(int argc, char **argv, std::optional<int> count, std::optiona
     QCoreApplication core(argc, argv);
     const QString appName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     const FileCardJournal journal(appName);
-    const CommandOutput output =
-        format ? ExportCommand(journal, FileNoteBook(appName), *format, count) : PastCardsCommand(journal, count);
+    const CommandOutput output = format ? ExportCommand(journal, FileNoteBook(appName), *format, count)
+                                        : PastCardsCommand(journal, count);
     Print(stdout, output.out);
     Print(stderr, output.err);
     return output.exitStatus;

@@ -14,15 +14,15 @@ namespace {
 
 const QDate kToday(2026, 12, 13);
 
-const QStringList kMajors = {"The Fool",  "The Magician",     "The High Priestess", "The Empress",
-                             "The Emperor", "The Hierophant", "The Lovers",         "The Chariot",
-                             "Strength",  "The Hermit",       "Wheel of Fortune",   "Justice",
-                             "The Hanged Man", "Death",       "Temperance",         "The Devil",
-                             "The Tower", "The Star",         "The Moon",           "The Sun",
-                             "Judgement", "The World"};
+const QStringList kMajors = {"The Fool",       "The Magician",   "The High Priestess", "The Empress",
+                             "The Emperor",    "The Hierophant", "The Lovers",         "The Chariot",
+                             "Strength",       "The Hermit",     "Wheel of Fortune",   "Justice",
+                             "The Hanged Man", "Death",          "Temperance",         "The Devil",
+                             "The Tower",      "The Star",       "The Moon",           "The Sun",
+                             "Judgement",      "The World"};
 const QStringList kSuits = {"Wands", "Cups", "Swords", "Pentacles"};
-const QStringList kRanks = {"Ace", "Two",  "Three", "Four", "Five",   "Six",   "Seven",
-                            "Eight", "Nine", "Ten", "Page", "Knight", "Queen", "King"};
+const QStringList kRanks = {"Ace",   "Two",  "Three", "Four", "Five",   "Six",   "Seven",
+                            "Eight", "Nine", "Ten",   "Page", "Knight", "Queen", "King"};
 
 QString Name(CardIndex index)
 {
@@ -98,7 +98,8 @@ private slots:
                 continue;
             const CardCount &before = patterns.counts.at(i - 1);
             QVERIFY2(before.count > count.count ||
-                         (before.count == count.count && OrderByName(Name(before.index)) < OrderByName(Name(count.index))),
+                         (before.count == count.count &&
+                          OrderByName(Name(before.index)) < OrderByName(Name(count.index))),
                      qPrintable(Name(before.index) + " before " + Name(count.index)));
         }
     }

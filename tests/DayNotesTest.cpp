@@ -1,7 +1,7 @@
 // The notes on past cards: the record format, damage, the keeper, the real file; the
 // canonical card ids the export uses.
-#include "core/cards/CardIds.h"
 #include "core/cards/DayNotes.h"
+#include "core/cards/CardIds.h"
 #include "platform/fake/FakeNoteBook.h"
 #include "platform/linux/FileNoteBook.h"
 
@@ -106,10 +106,10 @@ private slots:
                                                 .arg(int(damage))
                                                 .arg(day.toString(Qt::ISODate))));
                 }
-                QVERIFY2(lost <= 1, qPrintable(QStringLiteral("byte %1 to %2 lost %3 notes")
-                                                   .arg(at)
-                                                   .arg(int(damage))
-                                                   .arg(lost)));
+                QVERIFY2(
+                    lost <= 1,
+                    qPrintable(
+                        QStringLiteral("byte %1 to %2 lost %3 notes").arg(at).arg(int(damage)).arg(lost)));
                 QVERIFY(read.byDay.size() <= written.size());
             }
         }
@@ -210,17 +210,28 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("id");
-        QTest::newRow("fool") << "The Fool" << "major_arcana.00";
-        QTest::newRow("magician") << "The Magician" << "major_arcana.01";
-        QTest::newRow("justice") << "Justice" << "major_arcana.11";
-        QTest::newRow("world") << "The World" << "major_arcana.21";
-        QTest::newRow("ace of wands") << "Ace of Wands" << "minor_arcana.wands.ace";
-        QTest::newRow("two of pentacles") << "Two of Pentacles" << "minor_arcana.pentacles.two";
-        QTest::newRow("ten of swords") << "Ten of Swords" << "minor_arcana.swords.ten";
-        QTest::newRow("knight of cups") << "Knight of Cups" << "minor_arcana.cups.knight";
-        QTest::newRow("queen of pentacles") << "Queen of Pentacles" << "minor_arcana.pentacles.queen";
-        QTest::newRow("page of wands") << "Page of Wands" << "minor_arcana.wands.page";
-        QTest::newRow("king of swords") << "King of Swords" << "minor_arcana.swords.king";
+        QTest::newRow("fool") << "The Fool"
+                              << "major_arcana.00";
+        QTest::newRow("magician") << "The Magician"
+                                  << "major_arcana.01";
+        QTest::newRow("justice") << "Justice"
+                                 << "major_arcana.11";
+        QTest::newRow("world") << "The World"
+                               << "major_arcana.21";
+        QTest::newRow("ace of wands") << "Ace of Wands"
+                                      << "minor_arcana.wands.ace";
+        QTest::newRow("two of pentacles") << "Two of Pentacles"
+                                          << "minor_arcana.pentacles.two";
+        QTest::newRow("ten of swords") << "Ten of Swords"
+                                       << "minor_arcana.swords.ten";
+        QTest::newRow("knight of cups") << "Knight of Cups"
+                                        << "minor_arcana.cups.knight";
+        QTest::newRow("queen of pentacles") << "Queen of Pentacles"
+                                            << "minor_arcana.pentacles.queen";
+        QTest::newRow("page of wands") << "Page of Wands"
+                                       << "minor_arcana.wands.page";
+        QTest::newRow("king of swords") << "King of Swords"
+                                        << "minor_arcana.swords.king";
     }
     void canonicalIds()
     {

@@ -43,7 +43,8 @@ class HistoryNotesTest : public QObject {
     {
         rig->find<QAction>("mnuHistory")->trigger();
         QPointer<HistoryWindow> history;
-        for (HistoryWindow *candidate : rig->window->findChildren<HistoryWindow *>(QStringLiteral("frmHistory")))
+        for (HistoryWindow *candidate :
+             rig->window->findChildren<HistoryWindow *>(QStringLiteral("frmHistory")))
             if (candidate->isVisible())
                 history = candidate;
         if (!history || !QTest::qWaitForWindowExposed(history))
@@ -143,7 +144,8 @@ private slots:
         QVERIFY(history);
         auto *note = part<QPlainTextEdit>(history, "txtNote");
         // Every kind of character, put in at once.
-        const QString hard = QString::fromUtf8("line one, \"quoted\"\nline two\ttab \\ back\r\n\xC3\xA9t\xC3\xA9 \xE2\x98\x85");
+        const QString hard = QString::fromUtf8(
+            "line one, \"quoted\"\nline two\ttab \\ back\r\n\xC3\xA9t\xC3\xA9 \xE2\x98\x85");
         note->setPlainText(hard);
         if (how == "escape")
             QTest::keyClick(note, Qt::Key_Escape);
@@ -251,10 +253,14 @@ private slots:
         QTest::addColumn<int>("filter");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("format");
-        QTest::newRow("json by its type") << "/home/u/journal" << 1 << "/home/u/journal.json" << "json";
-        QTest::newRow("csv by its type") << "/home/u/journal" << 0 << "/home/u/journal.csv" << "csv";
-        QTest::newRow("markdown by its ending") << "/home/u/j.md" << 0 << "/home/u/j.md" << "markdown";
-        QTest::newRow("unknown ending") << "/home/u/j.txt" << 1 << "/home/u/j.txt" << "json";
+        QTest::newRow("json by its type") << "/home/u/journal" << 1 << "/home/u/journal.json"
+                                          << "json";
+        QTest::newRow("csv by its type") << "/home/u/journal" << 0 << "/home/u/journal.csv"
+                                         << "csv";
+        QTest::newRow("markdown by its ending") << "/home/u/j.md" << 0 << "/home/u/j.md"
+                                                << "markdown";
+        QTest::newRow("unknown ending") << "/home/u/j.txt" << 1 << "/home/u/j.txt"
+                                        << "json";
     }
     void exportFromTheWindow()
     {
@@ -266,7 +272,8 @@ private slots:
         QVERIFY(history);
         part<QPlainTextEdit>(history, "txtNote")->setPlainText(QStringLiteral("typed, not yet saved"));
         rig->dialogs.savePath = answer;
-        rig->dialogs.savePathFilter = QStringList{"CSV, for spreadsheets (*.csv)", "JSON (*.json)", "Markdown (*.md)"}.at(filter);
+        rig->dialogs.savePathFilter =
+            QStringList{"CSV, for spreadsheets (*.csv)", "JSON (*.json)", "Markdown (*.md)"}.at(filter);
         auto *button = part<QPushButton>(history, "cmdExport");
         QCOMPARE(button->text(), QStringLiteral("&Export Journal..."));
         QTest::mouseClick(button, Qt::LeftButton);
@@ -294,8 +301,9 @@ private slots:
         rig->dialogs.savePath = "/nowhere/j.csv";
         rig->userFiles.failure = "No such file or directory";
         QTest::mouseClick(part<QPushButton>(history, "cmdExport"), Qt::LeftButton);
-        QCOMPARE(rig->dialogs.shown.last().text,
-                 QStringLiteral("The journal could not be exported to /nowhere/j.csv: No such file or directory"));
+        QCOMPARE(
+            rig->dialogs.shown.last().text,
+            QStringLiteral("The journal could not be exported to /nowhere/j.csv: No such file or directory"));
         // Cancelled: nothing written, nothing said.
         rig->userFiles.failure.clear();
         rig->dialogs.savePath.clear();
@@ -312,7 +320,8 @@ private slots:
         // 40 days: The Fool (6) on every day divisible by 4, else Ace of Cups... by index.
         QByteArray journal;
         for (int back = 39; back >= 0; --back)
-            journal += kToday.addDays(-back).toString(Qt::ISODate).toLatin1() + (back % 4 == 0 ? " 06\n" : " 30\n");
+            journal +=
+                kToday.addDays(-back).toString(Qt::ISODate).toLatin1() + (back % 4 == 0 ? " 06\n" : " 30\n");
         rig->journal.text = journal;
         rig->load();
         HistoryWindow *history = openHistory();

@@ -24,9 +24,9 @@ struct CardPatterns {
     static constexpr std::array<Suit, kSuitCount> kSuitOrder = {Suit::Wands, Suit::Cups, Suit::Swords,
                                                                 Suit::Pentacles};
 
-    int cards = 0;    // cards in the span
-    int major = 0;    // of them major arcana
-    int reversed = 0; // of them reversed
+    int cards = 0;                       // cards in the span
+    int major = 0;                       // of them major arcana
+    int reversed = 0;                    // of them reversed
     std::array<int, kSuitCount> suits{}; // minor arcana by suit, in kSuitOrder
     // Every card that came up, the most frequent first; equal counts in the deck's order
     // (The Fool .. The World, then wands, cups, swords, pentacles from ace to king).

@@ -8,9 +8,9 @@ namespace augurix {
 
 namespace {
 
-constexpr qsizetype kDateLength = 10;              // "YYYY-MM-DD"
-constexpr qsizetype kSumAt = kDateLength + 1;      // "YYYY-MM-DD " then the sum
-constexpr qsizetype kTextAt = kSumAt + 4 + 1;      // "YYYY-MM-DD 5f3a " then the text
+constexpr qsizetype kDateLength = 10;         // "YYYY-MM-DD"
+constexpr qsizetype kSumAt = kDateLength + 1; // "YYYY-MM-DD " then the sum
+constexpr qsizetype kTextAt = kSumAt + 4 + 1; // "YYYY-MM-DD 5f3a " then the text
 constexpr char kHeader[] = "# KV Free Augurix notes: one line a note, \"date check-sum text\"; "
                            "the last line of a day counts\n";
 

@@ -29,8 +29,8 @@ QByteArray Csv(const QList<PastCard> &cards, const DayNotes &notes)
 {
     QByteArray out = "date,card_id,name,reversed,note\r\n";
     for (const PastCard &card : cards) {
-        out += card.day.toString(Qt::ISODate).toLatin1() + ',' + CanonicalCardId(card.index).toLatin1() + ',' +
-               CsvField(EnglishName(card)) + ',' + (card.reversed ? "true" : "false") + ',' +
+        out += card.day.toString(Qt::ISODate).toLatin1() + ',' + CanonicalCardId(card.index).toLatin1() +
+               ',' + CsvField(EnglishName(card)) + ',' + (card.reversed ? "true" : "false") + ',' +
                CsvField(notes.byDay.value(card.day)) + "\r\n";
     }
     return out;
@@ -72,7 +72,8 @@ QString MarkdownText(const QString &line)
         const QChar c = line.at(i);
         if (i < lead || i >= trail)
             out += c == QLatin1Char('\t') ? QStringLiteral("&#9;") : QStringLiteral("&#32;");
-        else if (kMarkup.contains(c) || (i == digits && i > lead && (c == QLatin1Char('.') || c == QLatin1Char(')'))))
+        else if (kMarkup.contains(c) ||
+                 (i == digits && i > lead && (c == QLatin1Char('.') || c == QLatin1Char(')'))))
             out += QLatin1Char('\\') + c;
         else
             out += c;

@@ -54,8 +54,8 @@ bool QtDialogs::askYesNo(const QString &title, const QString &text, Icon icon)
            QMessageBox::Yes;
 }
 
-QString QtDialogs::askSaveFileName(const QString &title, const QString &suggestedPath, const QStringList &filters,
-                                  QString *chosenFilter)
+QString QtDialogs::askSaveFileName(const QString &title, const QString &suggestedPath,
+                                   const QStringList &filters, QString *chosenFilter)
 {
     QString chosen = filters.value(0);
     const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedPath,

@@ -179,10 +179,10 @@ void HistoryWindow::buildJournalPage(QWidget *page)
 
     m_note->setEnabled(false);
     if (!m_notes.writable())
-        m_noteStatus->setText(
-            m_platform.notes ? tr("The notes file %1 could not be read; notes cannot be written now.")
-                                   .arg(QDir::toNativeSeparators(m_notes.location()))
-                             : tr("Notes cannot be kept."));
+        m_noteStatus->setText(m_platform.notes
+                                  ? tr("The notes file %1 could not be read; notes cannot be written now.")
+                                        .arg(QDir::toNativeSeparators(m_notes.location()))
+                                  : tr("Notes cannot be kept."));
 }
 
 void HistoryWindow::showPastCard(int row)
@@ -235,7 +235,8 @@ void HistoryWindow::saveNote()
         return;
     }
     // Kept in the field, and tried again at the next pause, day or close.
-    m_noteStatus->setText(tr("The note could not be saved in %1.").arg(QDir::toNativeSeparators(m_notes.location())));
+    m_noteStatus->setText(
+        tr("The note could not be saved in %1.").arg(QDir::toNativeSeparators(m_notes.location())));
 }
 
 void HistoryWindow::done(int result)
@@ -285,14 +286,13 @@ void HistoryWindow::exportJournal()
     else if (suffix.isEmpty())
         path += QLatin1Char('.') + ExportSuffix(format);
 
-    const QString failure =
-        m_platform.userFiles->save(path, ExportJournal(m_cards, m_notes.notes(), format));
+    const QString failure = m_platform.userFiles->save(path, ExportJournal(m_cards, m_notes.notes(), format));
     if (!failure.isEmpty()) {
         m_exportStatus->clear();
-        m_platform.dialogs.message(QStringLiteral(AUGURIX_TITLE),
-                                   tr("The journal could not be exported to %1: %2")
-                                       .arg(QDir::toNativeSeparators(path), failure),
-                                   Dialogs::Icon::Exclamation);
+        m_platform.dialogs.message(
+            QStringLiteral(AUGURIX_TITLE),
+            tr("The journal could not be exported to %1: %2").arg(QDir::toNativeSeparators(path), failure),
+            Dialogs::Icon::Exclamation);
         return;
     }
     m_exportStatus->setText(tr("Exported to %1.").arg(QFileInfo(path).fileName()));

@@ -72,7 +72,7 @@ private:
     PatternsPage *m_patterns = nullptr;
     std::optional<CardIndex> m_shown;
     int m_row = -1;
-    QDate m_noteDay;      // the day whose note the field holds
+    QDate m_noteDay; // the day whose note the field holds
     bool m_loadingNote = false;
     QElapsedTimer m_unsavedSince; // valid while the field holds a change not yet saved
     bool m_watchingScreen = false;

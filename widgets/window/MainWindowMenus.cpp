@@ -55,7 +55,8 @@ void BuildMenus(QMainWindow *window, MainWindowControls &ui)
     QMenu *tools = menu(bar, "mnuTools", QStringLiteral("&Tools"));
     ui.mnuSettings = item(tools, "mnuSettings", QStringLiteral("&Settings"));
     ui.mnuHistory = item(tools, "mnuHistory", QStringLiteral("&History"));
-    ui.mnuCopyCard = item(tools, "mnuCopyCard", QCoreApplication::translate("augurix::MainWindow", "&Copy Card"));
+    ui.mnuCopyCard =
+        item(tools, "mnuCopyCard", QCoreApplication::translate("augurix::MainWindow", "&Copy Card"));
     ui.mnuCopyCard->setShortcut(QKeySequence::Copy);
     // Also on a right click (or the menu key) on either card picture.
     for (QWidget *picture : {static_cast<QWidget *>(ui.picCard), static_cast<QWidget *>(ui.picCard2)}) {

@@ -111,12 +111,13 @@ void PatternsPage::showSpan(int span)
     if (m_patterns.cards == 0)
         m_summary->setText(tr("No card was recorded in this span."));
     else
-        m_summary->setText(m_patterns.cards == 1
-                               ? tr("1 card, on %1.").arg(locale.toString(m_patterns.first, QLocale::ShortFormat))
-                               : tr("%1 cards, from %2 to %3.")
-                                     .arg(locale.toString(m_patterns.cards),
-                                          locale.toString(m_patterns.first, QLocale::ShortFormat),
-                                          locale.toString(m_patterns.last, QLocale::ShortFormat)));
+        m_summary->setText(
+            m_patterns.cards == 1
+                ? tr("1 card, on %1.").arg(locale.toString(m_patterns.first, QLocale::ShortFormat))
+                : tr("%1 cards, from %2 to %3.")
+                      .arg(locale.toString(m_patterns.cards),
+                           locale.toString(m_patterns.first, QLocale::ShortFormat),
+                           locale.toString(m_patterns.last, QLocale::ShortFormat)));
 
     m_counts->clear();
     const int most = m_patterns.counts.isEmpty() ? 0 : m_patterns.counts.first().count;
@@ -126,9 +127,9 @@ void PatternsPage::showSpan(int span)
                             .scaled(kSmallPicture * scale, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         small.setDevicePixelRatio(scale);
         const QString name = QString::fromUtf8(CardName[count.index]);
-        auto *item = new QListWidgetItem(QIcon(small), count.count == 1
-                                                           ? tr("%1: once").arg(name)
-                                                           : tr("%1: %2 times").arg(name, locale.toString(count.count)));
+        auto *item = new QListWidgetItem(
+            QIcon(small), count.count == 1 ? tr("%1: once").arg(name)
+                                           : tr("%1: %2 times").arg(name, locale.toString(count.count)));
         item->setData(kCountRole, count.count);
         item->setData(kMostRole, most);
         m_counts->addItem(item);

@@ -29,8 +29,9 @@ ShareChart::ShareChart(QWidget *parent) : QWidget(parent)
 QString ShareChart::describe(const Bar &bar)
 {
     const QLocale locale;
-    return tr("%1: %2 of %3, %4 %").arg(bar.label, locale.toString(bar.count), locale.toString(bar.whole),
-                                         locale.toString(Percent(bar), 'f', 0));
+    return tr("%1: %2 of %3, %4 %")
+        .arg(bar.label, locale.toString(bar.count), locale.toString(bar.whole),
+             locale.toString(Percent(bar), 'f', 0));
 }
 
 void ShareChart::setBars(const QList<Bar> &bars)
@@ -39,7 +40,8 @@ void ShareChart::setBars(const QList<Bar> &bars)
     QStringList figures;
     for (const Bar &bar : m_bars)
         figures << describe(bar);
-    setAccessibleDescription(figures.isEmpty() ? tr("No cards in this span.") : figures.join(QStringLiteral("; ")));
+    setAccessibleDescription(figures.isEmpty() ? tr("No cards in this span.")
+                                               : figures.join(QStringLiteral("; ")));
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
@@ -84,7 +86,8 @@ void ShareChart::paintEvent(QPaintEvent *)
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, bar.label);
         const QRect track(trackLeft, top + 3, trackWidth, row - 6);
         painter.fillRect(track, BarTrack());
-        const int filled = bar.whole > 0 ? static_cast<int>(std::lround(trackWidth * double(bar.count) / bar.whole)) : 0;
+        const int filled =
+            bar.whole > 0 ? static_cast<int>(std::lround(trackWidth * double(bar.count) / bar.whole)) : 0;
         painter.fillRect(QRect(track.left(), track.top(), filled, track.height()), WindowRed());
         painter.drawText(QRect(track.right() + gap, top, figureWidth, row), Qt::AlignRight | Qt::AlignVCenter,
                          figures.at(i));
