@@ -148,6 +148,47 @@ private slots:
         QCOMPARE(NoteKeeper(&book).note(kDay), QStringLiteral("two"));
     }
 
+    // Saved at every pause, a note leaves many records; once replaced ones are most of the
+    // file, it is written anew with the notes alone, unless something in it is damaged.
+    void replacedRecordsAreDropped_data()
+    {
+        QTest::addColumn<int>("edits");
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("few edits") << 100 << false << false;
+        QTest::newRow("many edits") << 400 << false << true;
+        QTest::newRow("many edits, a damaged line") << 400 << true << false;
+    }
+    void replacedRecordsAreDropped()
+    {
+        QFETCH(int, edits);
+        QFETCH(bool, damaged);
+        QFETCH(bool, rewritten);
+        FakeNoteBook book;
+        {
+            NoteKeeper keeper(&book);
+            QVERIFY(keeper.setNote(kDay.addDays(-1), "kept as it is"));
+            QVERIFY(keeper.setNote(kDay.addDays(-2), "cleared"));
+            QVERIFY(keeper.setNote(kDay.addDays(-2), QString()));
+            for (int i = 1; i <= edits; ++i)
+                QVERIFY(keeper.setNote(kDay, QString(i, QLatin1Char('x'))));
+        }
+        if (damaged)
+            book.text += "2026-12-14 0000 garbled\n";
+        const QByteArray before = book.text;
+        const NoteKeeper reopened(&book);
+        QCOMPARE(book.replaces, rewritten ? 1 : 0);
+        QCOMPARE(book.text.size() < before.size(), rewritten);
+        for (const QByteArray &file : {before, book.text}) {
+            const DayNotes read = ReadDayNotes(file);
+            QCOMPARE(read.byDay.value(kDay), QString(edits, QLatin1Char('x')));
+            QCOMPARE(read.byDay.value(kDay.addDays(-1)), QStringLiteral("kept as it is"));
+            QVERIFY(!read.byDay.contains(kDay.addDays(-2)));
+        }
+        if (rewritten)
+            QCOMPARE(ReadDayNotes(book.text).records, 2);
+    }
+
     void anUnreadableFileIsNeverWritten()
     {
         FakeNoteBook book;
@@ -190,6 +231,13 @@ private slots:
             QCOMPARE(last.note(kDay.addDays(i)), kHardNotes.at(i));
         QCOMPARE(last.note(kDay.addDays(101)), QStringLiteral("after the cut"));
         QVERIFY(last.note(kDay.addDays(100)).isEmpty());
+
+        // Written anew in one step: the same notes, still private, no file left beside it.
+        QVERIFY(book.replace(NoteRecord(kDay, "anew")));
+        QCOMPARE(NoteKeeper(&book).note(kDay), QStringLiteral("anew"));
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 07777, mode_t(0600));
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList{"notes.txt"});
     }
 
     void notAPlainFile()

@@ -369,6 +369,7 @@ private slots:
         QTest::newRow("mnuFile") << QStringList{"mnuCalculateMoonPhase:&Show Augurix",
                                                 "mnuSep1:", "mnuExit:E&xit"};
         QTest::newRow("mnuTools") << QStringList{"mnuSettings:&Settings", "mnuHistory:&History",
+                                                 "mnuCopyCard:&Copy Card",
                                                  "mnuNotify:&Notify at Display Time"};
         QTest::newRow("mnuHelp") << QStringList{"mnuOnline:&Online Help",
                                                 "mnuVisit:&Visit Us Online",

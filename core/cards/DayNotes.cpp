@@ -2,6 +2,7 @@
 
 #include "platform/NoteBook.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace augurix {
@@ -179,6 +180,7 @@ DayNotes ReadDayNotes(const QByteArray &file)
         const QList<Record> records = ParseLine(line);
         if (records.isEmpty())
             ++result.skippedLines;
+        result.records += static_cast<int>(records.size());
         for (const Record &record : records) {
             if (record.note.isEmpty())
                 result.byDay.remove(record.day);
@@ -199,6 +201,23 @@ NoteKeeper::NoteKeeper(NoteBook *book) : m_book(book)
         m_notes = ReadDayNotes(*file);
         m_empty = file->isEmpty();
     }
+    compact();
+}
+
+void NoteKeeper::compact()
+{
+    const int live = static_cast<int>(m_notes.byDay.size());
+    if (!writable() || m_notes.skippedLines > 0 || m_notes.records < 2 * live + kSpareRecords)
+        return;
+    QList<QDate> days = m_notes.byDay.keys();
+    std::sort(days.begin(), days.end());
+    QByteArray file(kHeader);
+    for (const QDate &day : days)
+        file += NoteRecord(day, m_notes.byDay.value(day));
+    if (m_book->replace(file)) {
+        m_notes.records = live;
+        m_empty = false;
+    }
 }
 
 QString NoteKeeper::location() const
@@ -217,6 +236,7 @@ bool NoteKeeper::setNote(QDate day, const QString &note)
     if (!m_book->append(record))
         return false;
     m_empty = false;
+    ++m_notes.records;
     if (note.isEmpty())
         m_notes.byDay.remove(day);
     else

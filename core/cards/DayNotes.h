@@ -13,6 +13,7 @@ class NoteBook;
 struct DayNotes {
     QHash<QDate, QString> byDay; // days without a note are absent
     int skippedLines = 0;        // damaged, hand-edited or cut by a kill
+    int records = 0;             // records read, of which byDay keeps the last of each day
 };
 
 // One record of the notes file: "2026-12-13 5f3a text\n", the day in ISO form, a
@@ -25,7 +26,10 @@ QByteArray NoteRecord(QDate day, const QString &note);
 // Reads every record; for a day recorded more than once the last record wins.
 DayNotes ReadDayNotes(const QByteArray &file);
 
-// The notes of every day, read once from the notes file and kept up to date with it.
+// The notes of every day, read once from the notes file and kept up to date with it. Every
+// save adds a record; when records that later ones replaced are most of the file (and
+// nothing in it is damaged), it is written anew with the notes alone, so the file grows with
+// the notes, not with the pauses in typing them.
 class NoteKeeper {
 public:
     // No book: nothing is kept and nothing can be written.
@@ -42,7 +46,12 @@ public:
     // be written; the note stays unsaved and the next call tries again.
     bool setNote(QDate day, const QString &note);
 
+    // Records beyond twice the notes that are let be before the file is written anew.
+    static constexpr int kSpareRecords = 200;
+
 private:
+    void compact();
+
     NoteBook *m_book = nullptr;
     DayNotes m_notes;
     bool m_readable = false;

@@ -22,10 +22,19 @@ public:
             return std::nullopt;
         return text;
     }
+    bool replace(const QByteArray &contents) override
+    {
+        ++replaces;
+        if (failWrites)
+            return false;
+        text = contents;
+        return true;
+    }
     QString location() const override { return QStringLiteral("/data/KVFreeAugurix/notes.txt"); }
 
     QByteArray text;
     int appends = 0;
+    int replaces = 0;
     bool failWrites = false;
     bool unreadable = false;
 };

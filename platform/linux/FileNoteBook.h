@@ -16,6 +16,7 @@ public:
 
     bool append(const QByteArray &line) override;
     std::optional<QByteArray> contents() const override;
+    bool replace(const QByteArray &contents) override;
     QString location() const override;
 
 private:
