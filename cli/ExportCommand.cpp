@@ -13,18 +13,22 @@ CommandOutput ExportCommand(const CardJournal &journal, const NoteBook &notes, E
                             std::optional<int> count)
 {
     CommandOutput output;
-    const std::optional<QByteArray> journalFile = journal.contents();
-    const std::optional<QByteArray> notesFile = notes.contents();
-    if (!journalFile || !notesFile) {
+    const JournalText journalFile = journal.contents();
+    if (!journalFile.text) {
         output.exitStatus = 1;
-        output.err = journalFile ? QStringLiteral("The notes file %1 could not be read.\n")
-                                       .arg(QDir::toNativeSeparators(notes.location()))
-                                 : QStringLiteral("The journal of past cards %1 could not be read.\n")
-                                       .arg(QDir::toNativeSeparators(journal.location()));
+        output.err = QStringLiteral("The journal of past cards %1 could not be read: %2.\n")
+                         .arg(QDir::toNativeSeparators(journal.location()), journalFile.failure);
+        return output;
+    }
+    const std::optional<QByteArray> notesFile = notes.contents();
+    if (!notesFile) {
+        output.exitStatus = 1;
+        output.err = QStringLiteral("The notes file %1 could not be read.\n")
+                         .arg(QDir::toNativeSeparators(notes.location()));
         return output;
     }
 
-    const PastCards past = ReadPastCards(*journalFile);
+    const PastCards past = ReadPastCards(*journalFile.text);
     const QList<PastCard> days =
         count ? past.cards.first(std::min<qsizetype>(*count, past.cards.size())) : past.cards;
     const DayNotes dayNotes = ReadDayNotes(*notesFile);

@@ -61,6 +61,7 @@ struct WindowRig {
                       &windowSystem,
                       &journal,
                       &notifier,
+                      nullptr,
                       &notes,
                       &userFiles,
                       &clipboard};

@@ -27,8 +27,9 @@ public:
     // The same for today by the clock.
     CardIndex LoadCards();
     void ShowCard(CardIndex index);
-    // The main window's load step: first run or the stored card again.
-    void RunLoadCardStep();
+    // The main window's load step: first run or the stored card again. True on the first
+    // run, whose draw is the day's card.
+    bool RunLoadCardStep();
 
 private:
     SettingsStore &m_store;

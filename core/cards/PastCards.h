@@ -21,7 +21,7 @@ struct PastCard {
 
 // The journal's text, read back.
 struct PastCards {
-    QList<PastCard> cards; // newest first
+    QList<PastCard> cards; // one per day, newest day first
     int skippedLines = 0;  // damaged, hand-edited or cut by a kill
 };
 
@@ -29,7 +29,9 @@ struct PastCards {
 // line has the same length, so a line cut short by a kill can never read as another
 // card: "2026-12-13 4" is what is left of "2026-12-13 45", not card 4.
 QByteArray JournalLine(const PastCard &card);
-// Every line that reads back as a day and a card index; the rest are counted and skipped.
+// The card of each day the journal names: of the lines that read back as a day and a card
+// index (blanks and a "\r" around them allowed), the last one for that day. The rest are
+// counted and skipped. The file keeps every line; only the listing is by day.
 PastCards ReadPastCards(const QByteArray &journal);
 
 // Adds a newly drawn card of the day to the journal, if there is one.

@@ -50,6 +50,11 @@ inline constexpr Setting Duration{
 // Older versions ignore it.
 inline constexpr Setting Notify{QLatin1String("Notify"), QLatin1String("True"), Setting::Form::UnlessFalse};
 
+// "Catch Up Missed Draws": a day's draw missed while the computer was off or asleep at the
+// display time is made at the start or the wake-up after it. Off unless it reads "True";
+// older versions ignore it.
+inline constexpr Setting CatchUp{QLatin1String("CatchUp"), QLatin1String("False"), Setting::Form::Truth};
+
 } // namespace Entry
 
 } // namespace augurix

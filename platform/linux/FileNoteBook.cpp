@@ -2,6 +2,7 @@
 
 #include "core/app/AppInfo.h"
 #include "platform/linux/FileCardJournal.h"
+#include "platform/linux/PrivateFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,7 +56,8 @@ bool FileNoteBook::append(const QByteArray &line)
 {
     bool written = false;
     int error = 0;
-    if (QDir().mkpath(QFileInfo(m_path).absolutePath())) {
+    const std::optional<FolderFailure> folder = MakePrivateFolder(QFileInfo(m_path).absolutePath());
+    if (!folder) {
         // Notes are private: the file is made for the user alone, and only a plain file
         // is written to (O_NONBLOCK: a FIFO put in its place cannot stall the window).
         const int fd = ::open(QFile::encodeName(m_path).constData(),
@@ -74,13 +76,12 @@ bool FileNoteBook::append(const QByteArray &line)
             written = false;
             error = errno;
         }
-    } else {
-        error = ENOTDIR;
     }
     if (!written && !m_warned) {
         m_warned = true;
+        const QString reason = folder ? Describe(*folder) : QString::fromLocal8Bit(std::strerror(error));
         std::fprintf(stderr, AUGURIX_TITLE ": cannot save a note in %s (%s).\n",
-                     qPrintable(QDir::toNativeSeparators(m_path)), std::strerror(error));
+                     qPrintable(QDir::toNativeSeparators(m_path)), qPrintable(reason));
     }
     return written;
 }

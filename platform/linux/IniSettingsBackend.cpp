@@ -2,6 +2,7 @@
 
 #include "core/app/AppInfo.h"
 #include "platform/linux/AbandonedLockFile.h"
+#include "platform/linux/PrivateFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,11 +10,36 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <cstring>
 
 namespace augurix {
 
 namespace {
 const QString kSection = QStringLiteral("Settings/");
+// Names tried for a damaged file before giving up: far more than anyone keeps.
+constexpr int kMostDamagedCopies = 1000;
+} // namespace
+
+QString IniSettingsBackend::DamagedName(const QString &path, int copy)
+{
+    return path + (copy == 1 ? QStringLiteral(".damaged") : QStringLiteral(".damaged-%1").arg(copy));
+}
+
+// Each damaged file under a name of its own, the first free one: an earlier copy may be
+// the one with the user's settings in it. A rename never replaces a file that is there.
+QString IniSettingsBackend::SetAsideFile(const QString &path)
+{
+    for (int copy = 1; copy <= kMostDamagedCopies; ++copy) {
+        const QString aside = DamagedName(path, copy);
+        if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink())
+            continue;
+        if (QFile::rename(path, aside))
+            return aside;
+        // Taken in the meantime: try the next name; anything else (no rights) ends it.
+        if (!QFileInfo::exists(aside))
+            return {};
+    }
+    return {};
 }
 
 QString IniSettingsBackend::filePathFor(const QString &appName)
@@ -57,11 +83,10 @@ void IniSettingsBackend::setAsideDamagedFile() const
         readable.insert(key, m_settings->value(key));
     m_settings.reset();
 
-    const QString aside = m_path + QStringLiteral(".damaged");
-    QFile::remove(aside);
+    const QString aside = SetAsideFile(m_path);
     // Where the file cannot be moved (a folder that cannot be written), say no more than happened.
     const QString path = QDir::toNativeSeparators(m_path);
-    if (QFile::rename(m_path, aside))
+    if (!aside.isEmpty())
         std::fprintf(stderr, AUGURIX_TITLE ": the settings file %s could not be read; it was kept as %s.\n",
                      qPrintable(path), qPrintable(QDir::toNativeSeparators(aside)));
     else
@@ -73,16 +98,18 @@ void IniSettingsBackend::setAsideDamagedFile() const
     open();
     for (auto it = readable.cbegin(); it != readable.cend(); ++it)
         m_settings->setValue(it.key(), it.value());
+    CreatePrivateFile(m_path); // the clean file is as private as a new one
     m_settings->sync();
 }
 
-void IniSettingsBackend::warnOnce(const char *what)
+void IniSettingsBackend::warnOnce(const char *what, const QString &cause)
 {
     if (m_warned)
         return;
     m_warned = true;
-    std::fprintf(stderr, AUGURIX_TITLE ": %s %s; changes are kept only until the program ends.\n", what,
-                 qPrintable(QDir::toNativeSeparators(m_path)));
+    const QString because = cause.isEmpty() ? QString() : QStringLiteral(": ") + cause;
+    std::fprintf(stderr, AUGURIX_TITLE ": %s %s%s; changes are kept only until the program ends.\n", what,
+                 qPrintable(QDir::toNativeSeparators(m_path)), qPrintable(because));
 }
 
 QString IniSettingsBackend::sectionKey(const QString &key)
@@ -120,14 +147,20 @@ bool IniSettingsBackend::setValue(const QString &key, const QString &text)
     QSettings &file = settings();
     for (auto it = m_unsaved.cbegin(); it != m_unsaved.cend(); ++it)
         file.setValue(it.key(), it.value());
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    // The user's own settings: a folder made here is 0700, and a file made here 0600 (the
+    // save writes a new file over it and keeps that mode).
+    const auto folder = MakePrivateFolder(QFileInfo(m_path).absolutePath());
+    const int fileError = folder ? 0 : CreatePrivateFile(m_path);
     file.sync();
     const bool ok = file.status() == QSettings::NoError;
     m_lastSyncOk = ok;
     if (ok)
         m_unsaved.clear();
+    else if (folder)
+        warnOnce("cannot save settings to", Describe(*folder));
     else
-        warnOnce("cannot save settings to");
+        warnOnce("cannot save settings to",
+                 fileError ? QString::fromLocal8Bit(std::strerror(fileError)) : QString());
     return ok;
 }
 

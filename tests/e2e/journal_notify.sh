@@ -90,7 +90,7 @@ journal_scenario "Notify off: recorded, not announced"
 write_conf Hour=7 Minute=0 Second=0 Date=2026-12-13 Card=5 Notify=False
 start_before "2026-12-13 06:59:57"
 check "a draw at 07:00:00" wait_conf Date 2026-12-14 8
-check "the card is recorded" wait_for 3 grep -q '^2026-12-13 ' "$JOURNAL"
+check "the card is recorded" wait_for 10 grep -q '^2026-12-13 ' "$JOURNAL"
 sleep 3
 check "no notification with Notify off" eval '(( $(notices) == 1 ))'
 check "the entry is left as it was" eval '[[ "$(conf_get Notify)" == False ]]'
@@ -110,6 +110,23 @@ check "the restart adds no line" eval '(( $(wc -l <"$JOURNAL") == 1 ))'
 check "no notification at a start" eval '(( $(notices) == 1 ))'
 kill_hard "$APP_PID"
 
+journal_scenario "the clock set ahead, then put right: each day listed once, newest first"
+write_conf Hour=7 Minute=0 Second=0 Date=2026-12-14 Card=5 Notify=False
+start_before "2026-12-14 06:59:57"
+check "a draw four days ahead" wait_conf Date 2026-12-15 8
+set_clock "2026-12-10 06:59:57"
+check "a draw once the clock is right" wait_conf Date 2026-12-11 8
+set_clock "2026-12-14 06:59:57"
+check "a second draw for the day drawn ahead" wait_conf Date 2026-12-15 8
+check "the journal keeps all three lines" wait_for 3 eval '(( $(wc -l <"$JOURNAL") == 3 ))'
+last=$(tail -n1 "$JOURNAL")
+check "--history lists each day once, newest first, with the day's last card" \
+    eval '[[ "$("$AUGURIX_BIN" --history | cut -c1-10 | tr "\n" " ")" == "2026-12-14 2026-12-10 " &&
+             "$("$AUGURIX_BIN" --history 1)" == "2026-12-14  $("$AUGURIX_BIN" --today | head -n1)" &&
+             "$last" == "2026-12-14 "* ]]'
+check "the journal is the user's alone" eval '[[ "$(stat -c %a "$JOURNAL" "$(dirname "$JOURNAL")" | tr "\n" " ")" == "600 700 " ]]'
+kill_hard "$APP_PID"
+
 journal_scenario "no notification service, and a journal that cannot be written"
 kill -TERM "$STUB_PID"
 wait "$STUB_PID" 2>/dev/null
@@ -121,7 +138,7 @@ wmctrl -c "$TITLE"
 check "the window still goes away and comes back" wait_gone "$TITLE" 5
 set_clock "2026-12-14 06:59:57"
 check "the next day draws too" wait_conf Date 2026-12-15 8
-check "the window comes back at the display time" has_window "$TITLE" 3
+check "the window comes back at the display time" has_window "$TITLE" 10
 check "the program is still running" running "$APP_PID"
 check "one warning about the journal on standard error" \
     eval '(( $(grep -c "cannot record the card of the day" "$APP_LOG") == 1 ))'

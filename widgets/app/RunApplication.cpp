@@ -4,6 +4,7 @@
 #include "core/app/BuildOptions.h"
 #include "platform/Platform.h"
 #include "platform/linux-widgets/DbusDesktopNotifier.h"
+#include "platform/linux-widgets/LocalSocketRunningCopy.h"
 #include "platform/linux-widgets/QtClipboard.h"
 #include "platform/linux-widgets/QtDialogs.h"
 #include "platform/linux-widgets/QtTrayIcon.h"
@@ -32,9 +33,9 @@ namespace {
 
 // The desktop's own services, alive for the whole run.
 struct DesktopServices {
-    explicit DesktopServices(const QString &appName)
-        : settings(appName), autostart(QStringLiteral(AUGURIX_APP_ID)), instance(appName), journal(appName),
-          notes(appName)
+    DesktopServices(const QString &appName, const QString &activationToken)
+        : settings(appName), autostart(QStringLiteral(AUGURIX_APP_ID)), instance(appName),
+          runningCopy(instance, appName, activationToken), journal(appName), notes(appName)
     {
     }
 
@@ -45,6 +46,8 @@ struct DesktopServices {
     QtDialogs dialogs;
     XdgBrowser browser;
     LockFileInstanceGuard instance;
+    // After the lock, so it closes its socket while this copy still holds the lock.
+    LocalSocketRunningCopy runningCopy;
     QtTrayIcon tray;
     QtWindowSystem windowSystem;
     FileCardJournal journal;
@@ -66,6 +69,8 @@ QStringList WindowArguments(const QStringList &arguments)
 
 int RunApplication(int &argc, char **argv)
 {
+    // Read before Qt starts: its X11 backend takes the startup id out of the environment.
+    const QString activationToken = LocalSocketRunningCopy::ActivationTokenFromEnvironment();
     WindowSystemGuard windowSystemGuard;
     QApplication qtApp(argc, argv);
     windowSystemGuard.release();
@@ -77,7 +82,7 @@ int RunApplication(int &argc, char **argv)
 
     const QString programPath = QApplication::applicationFilePath();
     const QString appName = QFileInfo(programPath).completeBaseName();
-    DesktopServices services(appName);
+    DesktopServices services(appName, activationToken);
     Platform platform{services.clock,
                       services.settings,
                       services.random,
@@ -92,6 +97,7 @@ int RunApplication(int &argc, char **argv)
                       &services.windowSystem,
                       &services.journal,
                       &services.notifier,
+                      &services.runningCopy,
                       &services.notes,
                       &services.userFiles,
                       &services.clipboard};

@@ -12,6 +12,7 @@
 #include "widgets/controls/FrameBox.h"
 #include "widgets/controls/ProgramFont.h"
 #include "widgets/controls/ProgramIcon.h"
+#include "widgets/controls/SelectableText.h"
 #include "widgets/controls/Twips.h"
 #include "widgets/window/CardCopy.h"
 #include "widgets/window/CardPictureSource.h"
@@ -37,11 +38,20 @@ namespace augurix {
 
 namespace {
 
+const QColor kDarkRed(128, 0, 0); // the list's selected row, under white text (10:1)
+// A border that stands out from white (3.9:1), as the lists of the main window do.
+const QColor kListBorder(128, 128, 128);
+
+// Red text on white, as on the main window. Every surface and every text colour is the
+// program's own, in every state: a dark or high-contrast desktop palette must never leave
+// text the colour of what it lies on.
 void redText(QWidget *widget)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Active, QPalette::WindowText, WindowRed());
     palette.setColor(QPalette::Inactive, QPalette::WindowText, WindowRed());
+    palette.setColor(QPalette::Active, QPalette::Text, WindowRed());
+    palette.setColor(QPalette::Inactive, QPalette::Text, WindowRed());
     widget->setPalette(palette);
 }
 
@@ -84,7 +94,8 @@ const ExportType kExportTypes[] = {
 
 } // namespace
 
-HistoryWindow::HistoryWindow(const PastCards &past, bool readable, Platform &platform, QWidget *parent)
+HistoryWindow::HistoryWindow(const PastCards &past, const QString &failure, Platform &platform,
+                             QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_platform(platform), m_cards(past.cards), m_notes(platform.notes)
 {
@@ -93,8 +104,10 @@ HistoryWindow::HistoryWindow(const PastCards &past, bool readable, Platform &pla
     setWindowIcon(ProgramIcon());
     setFont(VerdanaFont(8.25));
     setAutoFillBackground(true);
-    // White, black text wherever no red is asked for, whatever the desktop's palette.
-    SetFixedColours(this, WindowWhite(), Qt::black, DisabledTextOnWhite());
+    // White, black text and the grey of a disabled control, as the main window's client
+    // area; then red where the main window has red.
+    SetFixedColours(this, WindowWhite(), Qt::black, DisabledTextOnWhite(), kDarkRed, WindowWhite());
+    redText(this);
     setFixedSize(Twips(9555), Twips(7560));
 
     m_tabs = place(new QTabWidget(this), "tabHistory", 90, 90, 9375, 6750);
@@ -106,18 +119,24 @@ HistoryWindow::HistoryWindow(const PastCards &past, bool readable, Platform &pla
     m_tabs->addTab(m_patterns, tr("&Patterns"));
 
     auto *exportButton = button(this, "cmdExport", tr("&Export Journal..."), 180, 6960, 2995, 495);
-    exportButton->setEnabled(readable && platform.userFiles);
+    exportButton->setEnabled(failure.isEmpty() && platform.userFiles);
     connect(exportButton, &QPushButton::clicked, this, &HistoryWindow::exportJournal);
     m_exportStatus = text(this, "lblExportStatus", VerdanaFont(8.25), 3270, 6960, 3000, 495);
     auto *close = button(this, "cmdClose", tr("&Close"), 6375, 6960, 2995, 495);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 
-    if (!readable)
+    if (!failure.isEmpty()) {
         m_name->setText(tr("The journal of past cards could not be read."));
-    else if (m_cards.isEmpty())
+        // The reason as the journal gives it: "it is a named pipe, not a regular file".
+        m_desc->setText(failure.left(1).toUpper() + failure.mid(1) + QLatin1Char('.'));
+    } else if (m_cards.isEmpty() && past.skippedLines > 0) {
+        m_name->setText(tr("The journal of past cards could not be read."));
+        m_desc->setText(tr("None of its lines reads as a day and a card."));
+    } else if (m_cards.isEmpty()) {
         m_name->setText(tr("No card has been recorded yet."));
-    else
+    } else {
         m_list->setCurrentRow(0);
+    }
     m_list->setFocus();
 }
 
@@ -133,15 +152,30 @@ void HistoryWindow::buildJournalPage(QWidget *page)
     caption->setTextFormat(Qt::AutoText);
     caption->setText(tr("Past car&ds"));
     m_list = place(new QListWidget(page), "lstHistory", 120, 420, 2700, 5700);
+    // The list's border is an outline laid over it, as around the card's picture. The
+    // style strokes a one-pixel line along the list's own edge, and at fractional scales
+    // (1.5) the list's contents, which end on a half pixel, cover its right half.
+    auto *outline = new RectShape(kListBorder, page);
+    outline->setObjectName(QStringLiteral("ShapeHistoryList"));
+    outline->setGeometry(m_list->geometry());
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setGeometry(m_list->geometry().adjusted(1, 1, -1, -1));
     m_list->setFont(VerdanaFont(8.25));
     m_list->setUniformItemSizes(true);
     caption->setBuddy(m_list);
+    // An item view takes no name from its label's buddy: a screen reader would announce a
+    // nameless list as the window opens with it in focus.
     SetAccessibleName(m_list, tr("Past cards"));
+    outline->raise();
     for (const PastCard &card : m_cards)
         m_list->addItem(card.day.toString(Qt::ISODate) + QStringLiteral("  ") +
                         QString::fromUtf8(CardName[card.index]));
 
-    auto *frame = place(new FrameBox(tr("Augurix of the Day"), page), "fraHistoryCard", 2910, 60, 6250, 4250);
+    // Drawn as the card panel's frame is: the style's own group box would put its caption
+    // on the style's colours, not the window's.
+    const QString frameCaption = tr("Augurix of the Day");
+    auto *frame = place(new FrameBox(frameCaption, page), "fraHistoryCard", 2910, 60, 6250, 4250);
+    frame->setAccessibleName(frameCaption);
     frame->setFont(VerdanaFont(9, true));
     redText(frame);
     place(new RectShape(WindowRed(), frame), "ShapeHistory", 435, 315, 2205, 3855);
@@ -149,6 +183,8 @@ void HistoryWindow::buildJournalPage(QWidget *page)
     m_picture->setAlignment(Qt::AlignCenter);
     m_name = text(frame, "lblHistoryName", VerdanaFont(9, true), 2895, 285, 3200, 330);
     m_desc = text(frame, "lblHistoryDesc", VerdanaFont(8.25), 2895, 630, 3200, 3405);
+    MakeTextSelectable(m_name);
+    MakeTextSelectable(m_desc);
 
     // The card on show, copied from the picture's or the list's context menu.
     auto *copy = new QAction(tr("&Copy Card"), this);

@@ -32,8 +32,9 @@ public:
     static constexpr int kPauseMs = 500;
     static constexpr int kLongestUnsavedMs = 1000;
 
-    // `readable` is false when the journal is there but could not be read.
-    HistoryWindow(const PastCards &past, bool readable, Platform &platform, QWidget *parent = nullptr);
+    // `failure` says why the journal could not be read; it is empty when it was read.
+    HistoryWindow(const PastCards &past, const QString &failure, Platform &platform,
+                  QWidget *parent = nullptr);
     ~HistoryWindow() override;
 
     // The card on show, if any.

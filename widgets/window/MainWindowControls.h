@@ -46,6 +46,7 @@ struct MainWindowControls {
     QAction *mnuHistory = nullptr;
     QAction *mnuCopyCard = nullptr;
     QAction *mnuNotify = nullptr;
+    QAction *mnuCatchUp = nullptr;
     QAction *mnuOnline = nullptr;
     QAction *mnuVisit = nullptr;
     QAction *mnuUpdate = nullptr;

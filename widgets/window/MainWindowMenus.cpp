@@ -66,6 +66,9 @@ void BuildMenus(QMainWindow *window, MainWindowControls &ui)
     ui.mnuNotify = item(tools, "mnuNotify", QStringLiteral("&Notify at Display Time"));
     ui.mnuNotify->setCheckable(true);
     ui.mnuNotify->setChecked(true);
+    ui.mnuCatchUp = item(tools, "mnuCatchUp",
+                         QCoreApplication::translate("augurix::MainWindow", "Catch &Up Missed Draws"));
+    ui.mnuCatchUp->setCheckable(true);
 
     QMenu *help = menu(bar, "mnuHelp", QStringLiteral("&Help"));
     ui.mnuOnline = item(help, "mnuOnline", QStringLiteral("&Online Help"));
