@@ -20,7 +20,7 @@ year_days=365
 sample_days=30
 strace_seconds=10
 settle_seconds=0.5
-only=",startup,idle,year,today,history,decks,"
+only=",startup,idle,year,today,history,decks,patterns,"
 
 say() { printf 'bench: %s\n' "$*" >&2; }
 
@@ -62,8 +62,8 @@ bench_build() {
     exit 1
   fi
   local target
-  for target in bench_year_of_ticks bench_bare_window bench_bare_print bench_bare_tick augurix_paint_mark \
-    bench_deck_scan make_deck; do
+  for target in bench_year_of_ticks bench_ten_years_of_patterns bench_bare_window bench_bare_print \
+    bench_bare_tick augurix_paint_mark bench_deck_scan make_deck; do
     if ! cmake --build "$build" -j2 --target "$target" >"$build/bench-build.log" 2>&1; then
       cat "$build/bench-build.log" >&2
       say "building $target failed"

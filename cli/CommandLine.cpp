@@ -41,6 +41,7 @@ QString QtOptionName(const QString &argument)
 }
 
 const QString kHistoryOption = QStringLiteral("--history");
+const QString kFormatOption = QStringLiteral("--format");
 
 // The N of "--history N": a whole number from 1 up.
 std::optional<int> HistoryCount(const QString &text)
@@ -61,6 +62,7 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
     bool history = false;
     bool decks = false;
     std::optional<int> historyCount;
+    std::optional<ExportFormat> format;
     bool platformGiven = false;
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -92,6 +94,20 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
                                           "CommandLine", "'%1' is not a number of cards for --history")
                                           .arg(count));
             }
+        } else if (argument == kFormatOption || argument.startsWith(kFormatOption + QLatin1Char('='))) {
+            QString name = argument.mid(kFormatOption.size() + 1);
+            if (argument == kFormatOption) {
+                if (i + 1 == arguments.size())
+                    return UsageError(programName, QCoreApplication::translate("CommandLine", "option '%1' needs a value")
+                                                                    .arg(argument));
+                name = arguments.at(++i);
+            }
+            format = ParseExportFormat(name);
+            if (!format)
+                return UsageError(
+                    programName,
+                    QCoreApplication::translate("CommandLine", "'%1' is not a format for --history (csv, json or markdown)")
+                        .arg(name));
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             const QString name = QtOptionName(argument);
             if (kQtFlags.contains(name))
@@ -112,6 +128,13 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
         } else if (argument.startsWith(QLatin1Char('/'))) {
             return UsageError(
                 programName, QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(argument));
+        } else if (history && !historyCount) {
+            // "--history --format=csv 10": the count after the format.
+            historyCount = HistoryCount(argument);
+            if (!historyCount)
+                return UsageError(programName,
+                                  QCoreApplication::translate("CommandLine", "'%1' is not a number of cards for --history")
+                                      .arg(argument));
         } else {
             return UsageError(
                 programName,
@@ -127,6 +150,8 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
     } else if (version) {
         result.action = CommandLine::Action::Version;
         result.text = VersionText();
+    } else if (format && !history) {
+        return UsageError(programName, QCoreApplication::translate("CommandLine", "--format goes with --history"));
     } else if (int(today) + int(history) + int(decks) > 1) {
         return UsageError(programName, QCoreApplication::translate(
                                            "CommandLine", "--today, --history and --decks cannot be used together"));
@@ -135,6 +160,7 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
     } else if (history) {
         result.action = CommandLine::Action::History;
         result.historyCount = historyCount;
+        result.historyFormat = format;
     } else if (decks) {
         result.action = CommandLine::Action::Decks;
     }
@@ -165,6 +191,9 @@ QString HelpText(const QString &programName)
                "              print the last N cards of the day (all when N is not given),\n"
                "              newest first, one \"YYYY-MM-DD  Card name\" a line, then exit;\n"
                "              needs no display and changes nothing\n"
+               "  --format=csv|json|markdown\n"
+               "              with --history: print the journal with the notes as CSV (RFC 4180),\n"
+               "              JSON or Markdown: date, card id, English name, reversed, note\n"
                "  --decks     list the installed decks of card pictures, one a line: id, name,\n"
                "              cards found out of 78 and folder; a deck that cannot be read with\n"
                "              its file, line and reason; then exit\n"

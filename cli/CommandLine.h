@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/cards/JournalExport.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +23,8 @@ struct CommandLine {
     int exitStatus = 0;
     // History: how many of the last cards to print; all when not given.
     std::optional<int> historyCount;
+    // History: the export format of --format; none: the plain listing.
+    std::optional<ExportFormat> historyFormat;
 };
 
 // `arguments` excludes the program itself; `programName` is used in the texts.

@@ -2,10 +2,12 @@
 
 #include "cli/CommandLine.h"
 #include "cli/DecksCommand.h"
+#include "cli/ExportCommand.h"
 #include "cli/PastCardsCommand.h"
 #include "cli/TodayCard.h"
 #include "core/app/Translations.h"
 #include "platform/linux/FileCardJournal.h"
+#include "platform/linux/FileNoteBook.h"
 #include "platform/linux/ReadOnlySettingsFile.h"
 #include "platform/linux/XdgDeckLibrary.h"
 
@@ -36,11 +38,12 @@ int PrintToday()
     return output.exitStatus;
 }
 
-int PrintPastCards(std::optional<int> count)
+int PrintPastCards(std::optional<int> count, std::optional<ExportFormat> format)
 {
     const QString appName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     const FileCardJournal journal(appName);
-    const CommandOutput output = PastCardsCommand(journal, count);
+    const CommandOutput output = format ? ExportCommand(journal, FileNoteBook(appName), *format, count)
+                                        : PastCardsCommand(journal, count);
     Print(stdout, output.out);
     Print(stderr, output.err);
     return output.exitStatus;
@@ -95,7 +98,7 @@ std::optional<int> RunEarlyCommands(int argc, char **argv)
     case CommandLine::Action::Today:
         return PrintToday();
     case CommandLine::Action::History:
-        return PrintPastCards(line.historyCount);
+        return PrintPastCards(line.historyCount, line.historyFormat);
     case CommandLine::Action::Decks:
         return PrintDecks();
     case CommandLine::Action::Run:

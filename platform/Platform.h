@@ -18,6 +18,9 @@ class WindowSystem;
 class CardJournal;
 class DesktopNotifier;
 class DeckLibrary;
+class NoteBook;
+class UserFiles;
+class Clipboard;
 
 // Everything the program reaches outside its own process. main() wires the real
 // backends; tests wire the fakes.
@@ -38,6 +41,9 @@ struct Platform {
     DesktopNotifier *notifier = nullptr;  // lives in the widgets layer; none: nothing is sent
     RunningCopy *runningCopy = nullptr;   // the line to the other copy; none: a second start only gives way
     DeckLibrary *decks = nullptr;         // the installed decks; none: only the built-in deck
+    NoteBook *notes = nullptr;            // the notes on past cards; none: notes cannot be written
+    UserFiles *userFiles = nullptr;       // files the user names (exports); none: no export
+    Clipboard *clipboard = nullptr;       // lives in the widgets layer; none: nothing is copied
 };
 
 } // namespace augurix

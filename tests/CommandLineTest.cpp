@@ -46,6 +46,16 @@ private slots:
             << QStringList{"--today", "/STARTUP"} << Action::Today << 0 << QString();
 
         QTest::newRow("history, all") << QStringList{"--history"} << Action::History << 0 << QString();
+        QTest::newRow("format without history") << QStringList{"--format=csv"} << Action::UsageError << 2
+                                                << QString("--format goes with --history");
+        QTest::newRow("unknown format") << QStringList{"--history", "--format=xml"} << Action::UsageError << 2
+                                        << QString("'xml' is not a format for --history");
+        QTest::newRow("format without its value")
+            << QStringList{"--history", "--format"} << Action::UsageError << 2 << QString("needs a value");
+        QTest::newRow("count twice") << QStringList{"--history", "3", "--format=csv", "4"}
+                                     << Action::UsageError << 2 << QString("unexpected argument '4'");
+        QTest::newRow("word after the format") << QStringList{"--history", "--format=csv", "ten"}
+                                               << Action::UsageError << 2 << QString("'ten' is not a number");
         QTest::newRow("history with a count")
             << QStringList{"--history", "7"} << Action::History << 0 << QString();
         QTest::newRow("history, count joined")
@@ -111,6 +121,8 @@ private slots:
         QTest::newRow("separate") << QStringList{"--history", "7"} << 7;
         QTest::newRow("joined") << QStringList{"--history=12"} << 12;
         QTest::newRow("marker after") << QStringList{"--history", "/STARTUP"} << -1;
+        QTest::newRow("count after the format") << QStringList{"--history", "--format=json", "5"} << 5;
+        QTest::newRow("format before history") << QStringList{"--format", "md", "--history", "2"} << 2;
     }
     void historyCount()
     {
@@ -119,6 +131,28 @@ private slots:
         const CommandLine line = ParseCommandLine(arguments, QStringLiteral("Prog"));
         QCOMPARE(line.action, Action::History);
         QCOMPARE(line.historyCount.value_or(-1), count);
+    }
+
+    void historyFormat_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("format"); // -1: the plain listing
+        QTest::newRow("none") << QStringList{"--history"} << -1;
+        QTest::newRow("csv") << QStringList{"--history", "--format=csv"} << int(ExportFormat::Csv);
+        QTest::newRow("json, separate")
+            << QStringList{"--history", "--format", "json"} << int(ExportFormat::Json);
+        QTest::newRow("markdown") << QStringList{"--format=markdown", "--history"}
+                                  << int(ExportFormat::Markdown);
+        QTest::newRow("md, capitals")
+            << QStringList{"--history", "--format=MD"} << int(ExportFormat::Markdown);
+    }
+    void historyFormat()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, format);
+        const CommandLine line = ParseCommandLine(arguments, QStringLiteral("Prog"));
+        QCOMPARE(line.action, Action::History);
+        QCOMPARE(line.historyFormat ? int(*line.historyFormat) : -1, format);
     }
 
     void platformOnTheLineCountsAsADisplay()

@@ -346,7 +346,10 @@ private slots:
         image.setDevicePixelRatio(scale);
         image.fill(Qt::white);
         history->render(&image);
-        const QRect box = TwipsRect(180, 420, 2700, 4425); // the list with its border
+        // The list with its border, wherever its page places it in the window.
+        const auto *outline = history->findChild<QWidget *>(QStringLiteral("ShapeHistoryList"));
+        QVERIFY(outline);
+        const QRect box(outline->mapTo(history, QPoint(0, 0)), outline->size());
         const QRect device(QPoint(0, 0), image.size());
         // Whether the logical pixel column `x` (or row `y`) holds a line at device row y (column x).
         const auto dark = [&](int x, int y) {

@@ -6,6 +6,9 @@
 #include "widgets/controls/CardPictures.h"
 #include "widgets/window/HistoryWindow.h"
 
+#include <QAction>
+#include <QTabWidget>
+
 #include <QListWidget>
 #include <QtTest>
 
@@ -78,6 +81,26 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // Both pages of the History window, with a card, a note and the patterns on show.
+    void historyWindowPages_data() { palettes_data(); }
+    void historyWindowPages()
+    {
+        QFETCH(int, palette);
+        useDesktopPalette(palette);
+        WindowRig rig;
+        rig.seedLaterStart(5);
+        rig.journal.text = "2026-12-12 00\n2026-12-13 05\n";
+        rig.load();
+        rig.find<QAction>("mnuHistory")->trigger();
+        auto *history = rig.window->findChild<HistoryWindow *>(QStringLiteral("frmHistory"));
+        QVERIFY(history && QTest::qWaitForWindowExposed(history));
+        QStringList faults = unreadableTexts(history);
+        auto *tabs = history->findChild<QTabWidget *>(QStringLiteral("tabHistory"));
+        tabs->setCurrentIndex(1);
+        faults << unreadableTexts(history);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     void aboutBox_data() { palettes_data(); }
     void aboutBox()
     {
@@ -110,8 +133,9 @@ private slots:
         PastCards past;
         if (cards)
             past.cards = {{QDate(2026, 12, 13), 54}, {QDate(2026, 12, 12), 6}};
+        WindowRig rig;
         const CardPictures pictures;
-        HistoryWindow history(past, QString(), pictures);
+        HistoryWindow history(past, QString(), pictures, rig.platform);
         history.show();
         QVERIFY(QTest::qWaitForWindowExposed(&history));
         QStringList faults = unreadableTexts(&history);

@@ -8,14 +8,17 @@
 #include "platform/fake/FakeAutostartEntry.h"
 #include "platform/fake/FakeBrowser.h"
 #include "platform/fake/FakeCardJournal.h"
+#include "platform/fake/FakeClipboard.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeDeckLibrary.h"
 #include "platform/fake/FakeDesktopNotifier.h"
 #include "platform/fake/FakeDialogs.h"
 #include "platform/fake/FakeInstanceGuard.h"
+#include "platform/fake/FakeNoteBook.h"
 #include "platform/fake/FakeRandom.h"
 #include "platform/fake/FakeSettingsBackend.h"
 #include "platform/fake/FakeTrayIcon.h"
+#include "platform/fake/FakeUserFiles.h"
 #include "platform/fake/FakeWindowSystem.h"
 #include "widgets/window/MainWindow.h"
 
@@ -43,6 +46,9 @@ struct WindowRig {
     FakeCardJournal journal;
     FakeDesktopNotifier notifier;
     FakeDeckLibrary decks;
+    FakeNoteBook notes;
+    FakeUserFiles userFiles;
+    FakeClipboard clipboard;
     Platform platform{clock,
                       settings,
                       random,
@@ -58,7 +64,10 @@ struct WindowRig {
                       &journal,
                       &notifier,
                       nullptr, // no other copy to reach
-                      &decks};
+                      &decks,
+                      &notes,
+                      &userFiles,
+                      &clipboard};
     SettingsStore store{settings};
     Links links{browser};
     UpdateReminder reminder{store, clock, dialogs, links, true};

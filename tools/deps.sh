@@ -33,6 +33,9 @@ packages=(
   # installed decks: deck.toml read by toml++; WebP and SVG card pictures through Qt's
   # image plugins (the package recommends the plugins)
   libtomlplusplus-dev qt6-image-formats-plugins libqt6svg6
+  # the journal's export read back by real parsers: Markdown through cmark's syntax tree,
+  # the clipboard's targets through xclip
+  cmark xclip
 )
 
 export DEBIAN_FRONTEND=noninteractive

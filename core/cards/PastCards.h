@@ -14,6 +14,7 @@ class CardJournal;
 struct PastCard {
     QDate day;
     CardIndex index = 0;
+    bool reversed = false;
 
     friend bool operator==(const PastCard &, const PastCard &) = default;
 };

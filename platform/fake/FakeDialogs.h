@@ -30,7 +30,19 @@ public:
         return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
     }
 
+    QString askSaveFileName(const QString &title, const QString &, const QStringList &filters,
+                            QString *chosenFilter) override
+    {
+        shown.append({title, filters.join(QStringLiteral(";;")), Icon::None, true});
+        if (chosenFilter)
+            *chosenFilter = savePathFilter.isEmpty() ? filters.value(0) : savePathFilter;
+        return savePath;
+    }
+
     QList<Shown> shown;
+    // The answer of the file dialog: the path (empty: cancelled) and the filter left chosen.
+    QString savePath;
+    QString savePathFilter;
     QList<bool> answers;
     bool defaultAnswer = false;
     // Runs while the box is "open", e.g. to let a timer tick in between.

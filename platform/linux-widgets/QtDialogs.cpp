@@ -1,6 +1,7 @@
 #include "platform/linux-widgets/QtDialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace augurix {
@@ -51,6 +52,17 @@ bool QtDialogs::askYesNo(const QString &title, const QString &text, Icon icon)
 {
     return run(title, text, icon, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No) ==
            QMessageBox::Yes;
+}
+
+QString QtDialogs::askSaveFileName(const QString &title, const QString &suggestedPath,
+                                   const QStringList &filters, QString *chosenFilter)
+{
+    QString chosen = filters.value(0);
+    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedPath,
+                                                      filters.join(QStringLiteral(";;")), &chosen);
+    if (chosenFilter)
+        *chosenFilter = chosen;
+    return path;
 }
 
 } // namespace augurix

@@ -10,6 +10,8 @@ class QtDialogs final : public Dialogs {
 public:
     void message(const QString &title, const QString &text, Icon icon) override;
     bool askYesNo(const QString &title, const QString &text, Icon icon) override;
+    QString askSaveFileName(const QString &title, const QString &suggestedPath, const QStringList &filters,
+                            QString *chosenFilter) override;
 };
 
 } // namespace augurix

@@ -6,12 +6,15 @@
 #include "platform/Platform.h"
 #include "platform/linux-widgets/DbusDesktopNotifier.h"
 #include "platform/linux-widgets/LocalSocketRunningCopy.h"
+#include "platform/linux-widgets/QtClipboard.h"
 #include "platform/linux-widgets/QtDialogs.h"
 #include "platform/linux-widgets/QtTrayIcon.h"
 #include "platform/linux-widgets/QtWindowSystem.h"
 #include "platform/linux/FileCardJournal.h"
+#include "platform/linux/FileNoteBook.h"
 #include "platform/linux/IniSettingsBackend.h"
 #include "platform/linux/LockFileInstanceGuard.h"
+#include "platform/linux/SavedUserFiles.h"
 #include "platform/linux/StdRandom.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/TerminationSignals.h"
@@ -34,7 +37,7 @@ namespace {
 struct DesktopServices {
     DesktopServices(const QString &appName, const QString &activationToken)
         : settings(appName), autostart(QStringLiteral(AUGURIX_APP_ID)), instance(appName),
-          runningCopy(instance, appName, activationToken), journal(appName)
+          runningCopy(instance, appName, activationToken), journal(appName), notes(appName)
     {
     }
 
@@ -52,6 +55,9 @@ struct DesktopServices {
     FileCardJournal journal;
     DbusDesktopNotifier notifier;
     XdgDeckLibrary decks;
+    FileNoteBook notes;
+    SavedUserFiles userFiles;
+    QtClipboard clipboard;
 };
 
 // The command line without the program itself, as the main window reads it ("/STARTUP").
@@ -97,7 +103,10 @@ int RunApplication(int &argc, char **argv)
                       &services.journal,
                       &services.notifier,
                       &services.runningCopy,
-                      &services.decks};
+                      &services.decks,
+                      &services.notes,
+                      &services.userFiles,
+                      &services.clipboard};
 
     Application app(platform, build::kUpdateReminder);
     TerminationSignals termination;

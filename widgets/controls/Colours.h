@@ -59,4 +59,19 @@ inline void SetFixedColours(QWidget *widget, const QColor &surface, const QColor
     widget->setPalette(palette);
 }
 
+// The program's own look: red text, lines and bars on white.
+inline QColor WindowRed()
+{
+    return QColor(255, 0, 0);
+}
+inline QColor WindowWhite()
+{
+    return QColor(255, 255, 255);
+}
+// The unfilled part of a bar in a chart: a pale red that still shows the bar's length.
+inline QColor BarTrack()
+{
+    return QColor(255, 224, 224);
+}
+
 } // namespace augurix

@@ -8,6 +8,8 @@
 #include "platform/Browser.h"
 #include "platform/CardJournal.h"
 #include "platform/DeckLibrary.h"
+#include "platform/Clipboard.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/WindowSystem.h"
@@ -16,6 +18,8 @@
 #include "widgets/controls/ProgramIcon.h"
 #include "widgets/links/AboutBox.h"
 #include "widgets/settings/SettingsPanel.h"
+#include "widgets/window/CardCopy.h"
+#include "widgets/window/CardImageList.h"
 #include "widgets/window/HistoryWindow.h"
 
 #include <QAction>
@@ -110,6 +114,7 @@ void MainWindow::connectActions()
     connect(m_ui.mnuPop, &QAction::triggered, this, &MainWindow::RestoreFromTray);
     connect(m_ui.mnuSettings, &QAction::triggered, this, [this] { bringPanelToFront(Panel::Settings); });
     connect(m_ui.mnuHistory, &QAction::triggered, this, &MainWindow::ShowHistory);
+    connect(m_ui.mnuCopyCard, &QAction::triggered, this, &MainWindow::CopyCard);
     // Only the user's choice is stored: the load sets the tick without writing.
     connect(m_ui.mnuNotify, &QAction::triggered, this,
             [this](bool checked) { CardNotice::SetNotifyEnabled(m_store, checked); });
@@ -228,6 +233,9 @@ void MainWindow::Unload()
     m_timer1->stop();
     m_trayWait->stop();
     m_panel->SaveSettings();
+    // A note still being typed in the History window is kept.
+    if (m_history)
+        m_history->saveNote();
     RemoveTrayIcon();
     emit unloaded(m_closeReason);
 }
@@ -265,7 +273,7 @@ void MainWindow::ShowHistory()
     if (m_history)
         m_history->close();
     m_history = new HistoryWindow(ReadPastCards(journal.text.value_or(QByteArray())), journal.failure,
-                                  m_pictures, this);
+                                  m_pictures, m_platform, this);
     m_history->setAttribute(Qt::WA_DeleteOnClose);
     m_history->winId();
     if (m_platform.windowSystem)
@@ -273,6 +281,13 @@ void MainWindow::ShowHistory()
     m_history->show();
     m_history->raise();
     m_history->activateWindow();
+}
+
+void MainWindow::CopyCard()
+{
+    if (!m_cardIndex || !m_platform.clipboard)
+        return;
+    m_platform.clipboard->put(CardMimeData({*m_cardIndex, false, m_platform.clock.now().date()}));
 }
 
 void MainWindow::putCard(CardIndex index)

@@ -81,6 +81,7 @@ private:
     void ExitQuestion();
     void ShowAction();
     void ShowHistory();
+    void CopyCard();
     void Unload();
     void picHookMouseDown(int message);
     void waitForTrayHost();

@@ -44,6 +44,7 @@ struct MainWindowControls {
     QAction *mnuExit = nullptr;
     QAction *mnuSettings = nullptr;
     QAction *mnuHistory = nullptr;
+    QAction *mnuCopyCard = nullptr;
     QAction *mnuNotify = nullptr;
     QAction *mnuCatchUp = nullptr;
     QMenu *mnuDeck = nullptr; // filled when it opens (MainWindow::fillDeckMenu)

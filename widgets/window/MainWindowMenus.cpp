@@ -2,6 +2,7 @@
 #include "widgets/window/MainWindowControls.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -55,6 +56,14 @@ void BuildMenus(QMainWindow *window, MainWindowControls &ui)
     QMenu *tools = menu(bar, "mnuTools", MainWindow::tr("&Tools"));
     ui.mnuSettings = item(tools, "mnuSettings", MainWindow::tr("&Settings"));
     ui.mnuHistory = item(tools, "mnuHistory", MainWindow::tr("&History"));
+    ui.mnuCopyCard =
+        item(tools, "mnuCopyCard", MainWindow::tr("&Copy Card"));
+    ui.mnuCopyCard->setShortcut(QKeySequence::Copy);
+    // Also on a right click (or the menu key) on either card picture.
+    for (QWidget *picture : {static_cast<QWidget *>(ui.picCard), static_cast<QWidget *>(ui.picCard2)}) {
+        picture->addAction(ui.mnuCopyCard);
+        picture->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
     ui.mnuNotify = item(tools, "mnuNotify", MainWindow::tr("&Notify at Display Time"));
     ui.mnuNotify->setCheckable(true);
     ui.mnuNotify->setChecked(true);

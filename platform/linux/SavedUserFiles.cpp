@@ -1,0 +1,22 @@
+#include "platform/linux/SavedUserFiles.h"
+
+#include <QSaveFile>
+
+namespace augurix {
+
+QString SavedUserFiles::save(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace augurix
