@@ -170,7 +170,7 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
 QString UsageText(const QString &programName)
 {
     return QCoreApplication::translate("CommandLine",
-                                       "Usage: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]\n"
+                                       "Usage: %1 [--today | --history [--format=FORMAT] [N] | --decks | --help | --version] [/STARTUP]\n"
                                        "Try '%1 --help' for more information.\n")
         .arg(programName);
 }
@@ -181,7 +181,7 @@ QString HelpText(const QString &programName)
     //: "/STARTUP" and "YYYY-MM-DD" as they are; %1 is the program's file name.
     return QCoreApplication::translate(
                "CommandLine",
-               "Usage: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]\n"
+               "Usage: %1 [--today | --history [--format=FORMAT] [N] | --decks | --help | --version] [/STARTUP]\n"
                "Shows a tarot card of the day: once a day, at the time you choose, a new card\n"
                "with its reading.\n"
                "\n"

@@ -670,15 +670,23 @@
         <translation>--today, --history und --decks können nicht zusammen verwendet werden</translation>
     </message>
     <message>
-        <source>Usage: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]
+        <source>Usage: %1 [--today | --history [--format=FORMAT] [N] | --decks | --help | --version] [/STARTUP]
 Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>Aufruf: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]
+        <translation>Aufruf: %1 [--today | --history [--format=FORMAT] [N] | --decks | --help | --version] [/STARTUP]
 „%1 --help“ zeigt mehr Informationen.
 </translation>
     </message>
     <message>
-        <source>Usage: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]
+        <source>&apos;%1&apos; is not a format for --history (csv, json or markdown)</source>
+        <translation>„%1“ ist kein Format für --history (csv, json oder markdown)</translation>
+    </message>
+    <message>
+        <source>--format goes with --history</source>
+        <translation>--format gehört zu --history</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--today | --history [--format=FORMAT] [N] | --decks | --help | --version] [/STARTUP]
 Shows a tarot card of the day: once a day, at the time you choose, a new card
 with its reading.
 
@@ -688,6 +696,9 @@ with its reading.
               print the last N cards of the day (all when N is not given),
               newest first, one &quot;YYYY-MM-DD  Card name&quot; a line, then exit;
               needs no display and changes nothing
+  --format=csv|json|markdown
+              with --history: print the journal with the notes as CSV (RFC 4180),
+              JSON or Markdown: date, card id, English name, reversed, note
   --decks     list the installed decks of card pictures, one a line: id, name,
               cards found out of 78 and folder; a deck that cannot be read with
               its file, line and reason; then exit
@@ -703,7 +714,7 @@ cannot be read or there is no display,
 2 for a command line that cannot be understood.
 </source>
         <extracomment>The output of --help, for a terminal: keep the lines under 80 columns and the options, &quot;/STARTUP&quot; and &quot;YYYY-MM-DD&quot; as they are; %1 is the program&apos;s file name.</extracomment>
-        <translation>Aufruf: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]
+        <translation>Aufruf: %1 [--today | --history [--format=FORMAT] [N] | --decks | --help | --version] [/STARTUP]
 Zeigt eine Tarotkarte des Tages: einmal am Tag, zur Zeit deiner Wahl, eine neue
 Karte mit ihrer Deutung.
 
@@ -713,6 +724,10 @@ Karte mit ihrer Deutung.
               die letzten N Karten des Tages ausgeben (alle, wenn N fehlt),
               neueste zuerst, eine Zeile „JJJJ-MM-TT  Kartenname“ je Karte,
               dann beenden; braucht keine Anzeige und ändert nichts
+  --format=csv|json|markdown
+              mit --history: das Journal mit den Notizen als CSV (RFC 4180),
+              JSON oder Markdown ausgeben: Datum, Karten-ID, englischer Name,
+              umgekehrt, Notiz
   --decks     die installierten Decks von Kartenbildern ausgeben, eins je Zeile:
               ID, Name, gefundene Karten von 78 und Ordner; ein unlesbares Deck
               mit Datei, Zeile und Grund; dann beenden
@@ -814,6 +829,21 @@ vergangenen Karten nicht gelesen werden kann oder keine Anzeige da ist,
     </message>
 </context>
 <context>
+    <name>augurix</name>
+    <message>
+        <source>reversed</source>
+        <translation>umgekehrt</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>aufrecht</translation>
+    </message>
+    <message>
+        <source>%1 (%2), %3</source>
+        <translation>%1 (%2), %3</translation>
+    </message>
+</context>
+<context>
     <name>augurix::AboutBox</name>
     <message>
         <source>Tarot cards are one of the ancient and most traditional forms of divination; their origin goes back to ancient Egypt. KV Free Augurix predicts your fortune for a particular day. It is simple, with an easy interface, and takes only two to five minutes: you enter the time details and the program does the rest.</source>
@@ -862,12 +892,7 @@ vergangenen Karten nicht gelesen werden kann oder keine Anzeige da ist,
     <name>augurix::HistoryWindow</name>
     <message>
         <source>%1 - History</source>
-        <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
         <translation>%1 - Verlauf</translation>
-    </message>
-    <message>
-        <source>&amp;Past cards</source>
-        <translation>&amp;Vergangene Karten</translation>
     </message>
     <message>
         <source>Augurix of the Day</source>
@@ -892,6 +917,70 @@ vergangenen Karten nicht gelesen werden kann oder keine Anzeige da ist,
     <message>
         <source>None of its lines reads as a day and a card.</source>
         <translation>Keine seiner Zeilen lässt sich als Tag und Karte lesen.</translation>
+    </message>
+    <message>
+        <source>CSV, for spreadsheets (*.csv)</source>
+        <translation>CSV, für Tabellenkalkulationen (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>&amp;Journal</source>
+        <translation>&amp;Journal</translation>
+    </message>
+    <message>
+        <source>&amp;Patterns</source>
+        <translation>&amp;Muster</translation>
+    </message>
+    <message>
+        <source>&amp;Export Journal...</source>
+        <translation>Journal &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Past car&amp;ds</source>
+        <translation>&amp;Vergangene Karten</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Card</source>
+        <translation>Karte &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Note</source>
+        <translation>&amp;Notiz</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>The notes file %1 could not be read; notes cannot be written now.</source>
+        <translation>Die Notizdatei %1 konnte nicht gelesen werden; Notizen können jetzt nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Notes cannot be kept.</source>
+        <translation>Notizen können nicht aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source>The note could not be saved in %1.</source>
+        <translation>Die Notiz konnte nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Export Journal</source>
+        <translation>Journal exportieren</translation>
+    </message>
+    <message>
+        <source>The journal could not be exported to %1: %2</source>
+        <translation>Das Journal konnte nicht nach %1 exportiert werden: %2</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Nach %1 exportiert.</translation>
     </message>
 </context>
 <context>
@@ -1059,12 +1148,114 @@ vergangenen Karten nicht gelesen werden kann oder keine Anzeige da ist,
         <source>Catch &amp;Up Missed Draws</source>
         <translation>Verpasste Ziehungen &amp;nachholen</translation>
     </message>
+    <message>
+        <source>&amp;Copy Card</source>
+        <translation>Karte &amp;kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>augurix::PatternsPage</name>
+    <message>
+        <source>&amp;Span</source>
+        <translation>&amp;Zeitraum</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Letztes Jahr</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Ca&amp;rds, the most frequent first</source>
+        <translation>Ka&amp;rten, die häufigsten zuerst</translation>
+    </message>
+    <message>
+        <source>Cards, the most frequent first</source>
+        <translation>Karten, die häufigsten zuerst</translation>
+    </message>
+    <message>
+        <source>Shares</source>
+        <translation>Anteile</translation>
+    </message>
+    <message>
+        <source>No card was recorded in this span.</source>
+        <translation>In diesem Zeitraum wurde keine Karte aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>1 card, on %1.</source>
+        <translation>1 Karte, am %1.</translation>
+    </message>
+    <message>
+        <source>%1 cards, from %2 to %3.</source>
+        <translation>%1 Karten, vom %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>%1: once</source>
+        <translation>%1: einmal</translation>
+    </message>
+    <message>
+        <source>%1: %2 times</source>
+        <translation>%1: %2-mal</translation>
+    </message>
+    <message>
+        <source>Major arcana</source>
+        <translation>Große Arkana</translation>
+    </message>
+    <message>
+        <source>Wands</source>
+        <translation>Stäbe</translation>
+    </message>
+    <message>
+        <source>Cups</source>
+        <translation>Kelche</translation>
+    </message>
+    <message>
+        <source>Swords</source>
+        <translation>Schwerter</translation>
+    </message>
+    <message>
+        <source>Pentacles</source>
+        <translation>Münzen</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Umgekehrt</translation>
+    </message>
 </context>
 <context>
     <name>augurix::SettingsPanel</name>
     <message>
         <source>Please Enter Correct Date !</source>
         <translation>Bitte gib ein gültiges Datum ein!</translation>
+    </message>
+</context>
+<context>
+    <name>augurix::ShareChart</name>
+    <message>
+        <source>Shares of the cards</source>
+        <translation>Anteile der Karten</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3, %4 %</source>
+        <translation>%1: %2 von %3, %4 %</translation>
+    </message>
+    <message>
+        <source>No cards in this span.</source>
+        <translation>Keine Karten in diesem Zeitraum.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -670,15 +670,23 @@
         <translation>--today, --history y --decks no se pueden usar juntos</translation>
     </message>
     <message>
-        <source>Usage: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]
+        <source>Usage: %1 [--today | --history [--format=FORMAT] [N] | --decks | --help | --version] [/STARTUP]
 Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>Uso: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]
+        <translation>Uso: %1 [--today | --history [--format=FORMAT] [N] | --decks | --help | --version] [/STARTUP]
 Prueba «%1 --help» para más información.
 </translation>
     </message>
     <message>
-        <source>Usage: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]
+        <source>&apos;%1&apos; is not a format for --history (csv, json or markdown)</source>
+        <translation>«%1» no es un formato para --history (csv, json o markdown)</translation>
+    </message>
+    <message>
+        <source>--format goes with --history</source>
+        <translation>--format va con --history</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--today | --history [--format=FORMAT] [N] | --decks | --help | --version] [/STARTUP]
 Shows a tarot card of the day: once a day, at the time you choose, a new card
 with its reading.
 
@@ -688,6 +696,9 @@ with its reading.
               print the last N cards of the day (all when N is not given),
               newest first, one &quot;YYYY-MM-DD  Card name&quot; a line, then exit;
               needs no display and changes nothing
+  --format=csv|json|markdown
+              with --history: print the journal with the notes as CSV (RFC 4180),
+              JSON or Markdown: date, card id, English name, reversed, note
   --decks     list the installed decks of card pictures, one a line: id, name,
               cards found out of 78 and folder; a deck that cannot be read with
               its file, line and reason; then exit
@@ -703,7 +714,7 @@ cannot be read or there is no display,
 2 for a command line that cannot be understood.
 </source>
         <extracomment>The output of --help, for a terminal: keep the lines under 80 columns and the options, &quot;/STARTUP&quot; and &quot;YYYY-MM-DD&quot; as they are; %1 is the program&apos;s file name.</extracomment>
-        <translation>Uso: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]
+        <translation>Uso: %1 [--today | --history [--format=FORMAT] [N] | --decks | --help | --version] [/STARTUP]
 Muestra una carta de tarot del día: una vez al día, a la hora que elijas, una
 carta nueva con su lectura.
 
@@ -713,6 +724,10 @@ carta nueva con su lectura.
               muestra las últimas N cartas del día (todas si no se indica N),
               la más reciente primero, una línea «AAAA-MM-DD  Nombre» por
               carta, y termina; no necesita pantalla ni cambia nada
+  --format=csv|json|markdown
+              con --history: muestra el diario con las notas en CSV (RFC 4180),
+              JSON o Markdown: fecha, id de carta, nombre en inglés, invertida,
+              nota
   --decks     muestra las barajas de imágenes instaladas, una por línea: id,
               nombre, cartas encontradas de 78 y carpeta; una baraja ilegible con
               su archivo, línea y motivo; y termina
@@ -813,6 +828,21 @@ de cartas pasadas no se puede leer o si no hay pantalla,
     </message>
 </context>
 <context>
+    <name>augurix</name>
+    <message>
+        <source>reversed</source>
+        <translation>invertida</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>%1 (%2), %3</source>
+        <translation>%1 (%2), %3</translation>
+    </message>
+</context>
+<context>
     <name>augurix::AboutBox</name>
     <message>
         <source>Tarot cards are one of the ancient and most traditional forms of divination; their origin goes back to ancient Egypt. KV Free Augurix predicts your fortune for a particular day. It is simple, with an easy interface, and takes only two to five minutes: you enter the time details and the program does the rest.</source>
@@ -861,12 +891,7 @@ de cartas pasadas no se puede leer o si no hay pantalla,
     <name>augurix::HistoryWindow</name>
     <message>
         <source>%1 - History</source>
-        <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
         <translation>%1 - Historial</translation>
-    </message>
-    <message>
-        <source>&amp;Past cards</source>
-        <translation>Cartas &amp;pasadas</translation>
     </message>
     <message>
         <source>Augurix of the Day</source>
@@ -891,6 +916,70 @@ de cartas pasadas no se puede leer o si no hay pantalla,
     <message>
         <source>None of its lines reads as a day and a card.</source>
         <translation>Ninguna de sus líneas se lee como un día y una carta.</translation>
+    </message>
+    <message>
+        <source>CSV, for spreadsheets (*.csv)</source>
+        <translation>CSV, para hojas de cálculo (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>&amp;Journal</source>
+        <translation>&amp;Diario</translation>
+    </message>
+    <message>
+        <source>&amp;Patterns</source>
+        <translation>&amp;Tendencias</translation>
+    </message>
+    <message>
+        <source>&amp;Export Journal...</source>
+        <translation>&amp;Exportar diario...</translation>
+    </message>
+    <message>
+        <source>Past car&amp;ds</source>
+        <translation>Cartas &amp;pasadas</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Card</source>
+        <translation>C&amp;opiar carta</translation>
+    </message>
+    <message>
+        <source>&amp;Note</source>
+        <translation>&amp;Nota</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>The notes file %1 could not be read; notes cannot be written now.</source>
+        <translation>No se pudo leer el archivo de notas %1; ahora no se pueden escribir notas.</translation>
+    </message>
+    <message>
+        <source>Notes cannot be kept.</source>
+        <translation>No se pueden guardar notas.</translation>
+    </message>
+    <message>
+        <source>The note could not be saved in %1.</source>
+        <translation>No se pudo guardar la nota en %1.</translation>
+    </message>
+    <message>
+        <source>Export Journal</source>
+        <translation>Exportar diario</translation>
+    </message>
+    <message>
+        <source>The journal could not be exported to %1: %2</source>
+        <translation>No se pudo exportar el diario a %1: %2</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exportado a %1.</translation>
     </message>
 </context>
 <context>
@@ -1058,12 +1147,114 @@ de cartas pasadas no se puede leer o si no hay pantalla,
         <source>Catch &amp;Up Missed Draws</source>
         <translation>&amp;Recuperar tiradas perdidas</translation>
     </message>
+    <message>
+        <source>&amp;Copy Card</source>
+        <translation>C&amp;opiar carta</translation>
+    </message>
+</context>
+<context>
+    <name>augurix::PatternsPage</name>
+    <message>
+        <source>&amp;Span</source>
+        <translation>&amp;Periodo</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Últimos 30 días</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Último año</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Ca&amp;rds, the most frequent first</source>
+        <translation>Ca&amp;rtas, las más frecuentes primero</translation>
+    </message>
+    <message>
+        <source>Cards, the most frequent first</source>
+        <translation>Cartas, las más frecuentes primero</translation>
+    </message>
+    <message>
+        <source>Shares</source>
+        <translation>Proporciones</translation>
+    </message>
+    <message>
+        <source>No card was recorded in this span.</source>
+        <translation>No se anotó ninguna carta en este periodo.</translation>
+    </message>
+    <message>
+        <source>1 card, on %1.</source>
+        <translation>1 carta, el %1.</translation>
+    </message>
+    <message>
+        <source>%1 cards, from %2 to %3.</source>
+        <translation>%1 cartas, del %2 al %3.</translation>
+    </message>
+    <message>
+        <source>%1: once</source>
+        <translation>%1: una vez</translation>
+    </message>
+    <message>
+        <source>%1: %2 times</source>
+        <translation>%1: %2 veces</translation>
+    </message>
+    <message>
+        <source>Major arcana</source>
+        <translation>Arcanos mayores</translation>
+    </message>
+    <message>
+        <source>Wands</source>
+        <translation>Bastos</translation>
+    </message>
+    <message>
+        <source>Cups</source>
+        <translation>Copas</translation>
+    </message>
+    <message>
+        <source>Swords</source>
+        <translation>Espadas</translation>
+    </message>
+    <message>
+        <source>Pentacles</source>
+        <translation>Oros</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Invertidas</translation>
+    </message>
 </context>
 <context>
     <name>augurix::SettingsPanel</name>
     <message>
         <source>Please Enter Correct Date !</source>
         <translation>¡Introduce una fecha correcta!</translation>
+    </message>
+</context>
+<context>
+    <name>augurix::ShareChart</name>
+    <message>
+        <source>Shares of the cards</source>
+        <translation>Proporciones de las cartas</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3, %4 %</source>
+        <translation>%1: %2 de %3, %4 %</translation>
+    </message>
+    <message>
+        <source>No cards in this span.</source>
+        <translation>No hay cartas en este periodo.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

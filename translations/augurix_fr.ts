@@ -670,15 +670,23 @@
         <translation>--today, --history et --decks ne peuvent pas être utilisés ensemble</translation>
     </message>
     <message>
-        <source>Usage: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]
+        <source>Usage: %1 [--today | --history [--format=FORMAT] [N] | --decks | --help | --version] [/STARTUP]
 Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation>Usage : %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]
+        <translation>Usage : %1 [--today | --history [--format=FORMAT] [N] | --decks | --help | --version] [/STARTUP]
 Essayez « %1 --help » pour en savoir plus.
 </translation>
     </message>
     <message>
-        <source>Usage: %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]
+        <source>&apos;%1&apos; is not a format for --history (csv, json or markdown)</source>
+        <translation>« %1 » n&apos;est pas un format pour --history (csv, json ou markdown)</translation>
+    </message>
+    <message>
+        <source>--format goes with --history</source>
+        <translation>--format s&apos;utilise avec --history</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--today | --history [--format=FORMAT] [N] | --decks | --help | --version] [/STARTUP]
 Shows a tarot card of the day: once a day, at the time you choose, a new card
 with its reading.
 
@@ -688,6 +696,9 @@ with its reading.
               print the last N cards of the day (all when N is not given),
               newest first, one &quot;YYYY-MM-DD  Card name&quot; a line, then exit;
               needs no display and changes nothing
+  --format=csv|json|markdown
+              with --history: print the journal with the notes as CSV (RFC 4180),
+              JSON or Markdown: date, card id, English name, reversed, note
   --decks     list the installed decks of card pictures, one a line: id, name,
               cards found out of 78 and folder; a deck that cannot be read with
               its file, line and reason; then exit
@@ -703,7 +714,7 @@ cannot be read or there is no display,
 2 for a command line that cannot be understood.
 </source>
         <extracomment>The output of --help, for a terminal: keep the lines under 80 columns and the options, &quot;/STARTUP&quot; and &quot;YYYY-MM-DD&quot; as they are; %1 is the program&apos;s file name.</extracomment>
-        <translation>Usage : %1 [--today | --history [N] | --decks | --help | --version] [/STARTUP]
+        <translation>Usage : %1 [--today | --history [--format=FORMAT] [N] | --decks | --help | --version] [/STARTUP]
 Montre une carte de tarot du jour : une fois par jour, à l&apos;heure de votre choix,
 une nouvelle carte avec son interprétation.
 
@@ -713,6 +724,10 @@ une nouvelle carte avec son interprétation.
               affiche les N dernières cartes du jour (toutes si N est omis),
               la plus récente d&apos;abord, une ligne « AAAA-MM-JJ  Nom de la carte »
               chacune, puis quitte ; sans écran et sans rien changer
+  --format=csv|json|markdown
+              avec --history : affiche le journal avec les notes en CSV
+              (RFC 4180), JSON ou Markdown : date, id de carte, nom anglais,
+              inversée, note
   --decks     affiche les jeux de cartes installés, un par ligne : identifiant,
               nom, cartes trouvées sur 78 et dossier ; un jeu illisible avec son
               fichier, sa ligne et la raison ; puis quitte
@@ -813,6 +828,21 @@ journal des cartes passées ne peut pas être lu ou s&apos;il n&apos;y a pas d&a
     </message>
 </context>
 <context>
+    <name>augurix</name>
+    <message>
+        <source>reversed</source>
+        <translation>inversée</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>à l&apos;endroit</translation>
+    </message>
+    <message>
+        <source>%1 (%2), %3</source>
+        <translation>%1 (%2), %3</translation>
+    </message>
+</context>
+<context>
     <name>augurix::AboutBox</name>
     <message>
         <source>Tarot cards are one of the ancient and most traditional forms of divination; their origin goes back to ancient Egypt. KV Free Augurix predicts your fortune for a particular day. It is simple, with an easy interface, and takes only two to five minutes: you enter the time details and the program does the rest.</source>
@@ -861,12 +891,7 @@ journal des cartes passées ne peut pas être lu ou s&apos;il n&apos;y a pas d&a
     <name>augurix::HistoryWindow</name>
     <message>
         <source>%1 - History</source>
-        <extracomment>The window&apos;s title; %1 is the program&apos;s name.</extracomment>
         <translation>%1 - Historique</translation>
-    </message>
-    <message>
-        <source>&amp;Past cards</source>
-        <translation>&amp;Cartes passées</translation>
     </message>
     <message>
         <source>Augurix of the Day</source>
@@ -891,6 +916,70 @@ journal des cartes passées ne peut pas être lu ou s&apos;il n&apos;y a pas d&a
     <message>
         <source>None of its lines reads as a day and a card.</source>
         <translation>Aucune de ses lignes ne se lit comme un jour et une carte.</translation>
+    </message>
+    <message>
+        <source>CSV, for spreadsheets (*.csv)</source>
+        <translation>CSV, pour les tableurs (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>&amp;Journal</source>
+        <translation>&amp;Journal</translation>
+    </message>
+    <message>
+        <source>&amp;Patterns</source>
+        <translation>&amp;Tendances</translation>
+    </message>
+    <message>
+        <source>&amp;Export Journal...</source>
+        <translation>&amp;Exporter le journal...</translation>
+    </message>
+    <message>
+        <source>Past car&amp;ds</source>
+        <translation>Cartes &amp;passées</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Card</source>
+        <translation>&amp;Copier la carte</translation>
+    </message>
+    <message>
+        <source>&amp;Note</source>
+        <translation>&amp;Note</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>The notes file %1 could not be read; notes cannot be written now.</source>
+        <translation>Le fichier de notes %1 n&apos;a pas pu être lu ; impossible d&apos;écrire des notes pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Notes cannot be kept.</source>
+        <translation>Les notes ne peuvent pas être conservées.</translation>
+    </message>
+    <message>
+        <source>The note could not be saved in %1.</source>
+        <translation>La note n&apos;a pas pu être enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <source>Export Journal</source>
+        <translation>Exporter le journal</translation>
+    </message>
+    <message>
+        <source>The journal could not be exported to %1: %2</source>
+        <translation>Le journal n&apos;a pas pu être exporté vers %1 : %2</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exporté vers %1.</translation>
     </message>
 </context>
 <context>
@@ -1058,12 +1147,114 @@ journal des cartes passées ne peut pas être lu ou s&apos;il n&apos;y a pas d&a
         <source>Catch &amp;Up Missed Draws</source>
         <translation>&amp;Rattraper les tirages manqués</translation>
     </message>
+    <message>
+        <source>&amp;Copy Card</source>
+        <translation>&amp;Copier la carte</translation>
+    </message>
+</context>
+<context>
+    <name>augurix::PatternsPage</name>
+    <message>
+        <source>&amp;Span</source>
+        <translation>&amp;Période</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>30 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Dernière année</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Ca&amp;rds, the most frequent first</source>
+        <translation>Ca&amp;rtes, les plus fréquentes d&apos;abord</translation>
+    </message>
+    <message>
+        <source>Cards, the most frequent first</source>
+        <translation>Cartes, les plus fréquentes d&apos;abord</translation>
+    </message>
+    <message>
+        <source>Shares</source>
+        <translation>Parts</translation>
+    </message>
+    <message>
+        <source>No card was recorded in this span.</source>
+        <translation>Aucune carte notée sur cette période.</translation>
+    </message>
+    <message>
+        <source>1 card, on %1.</source>
+        <translation>1 carte, le %1.</translation>
+    </message>
+    <message>
+        <source>%1 cards, from %2 to %3.</source>
+        <translation>%1 cartes, du %2 au %3.</translation>
+    </message>
+    <message>
+        <source>%1: once</source>
+        <translation>%1 : une fois</translation>
+    </message>
+    <message>
+        <source>%1: %2 times</source>
+        <translation>%1 : %2 fois</translation>
+    </message>
+    <message>
+        <source>Major arcana</source>
+        <translation>Arcanes majeurs</translation>
+    </message>
+    <message>
+        <source>Wands</source>
+        <translation>Bâtons</translation>
+    </message>
+    <message>
+        <source>Cups</source>
+        <translation>Coupes</translation>
+    </message>
+    <message>
+        <source>Swords</source>
+        <translation>Épées</translation>
+    </message>
+    <message>
+        <source>Pentacles</source>
+        <translation>Deniers</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Inversées</translation>
+    </message>
 </context>
 <context>
     <name>augurix::SettingsPanel</name>
     <message>
         <source>Please Enter Correct Date !</source>
         <translation>Veuillez saisir une date correcte !</translation>
+    </message>
+</context>
+<context>
+    <name>augurix::ShareChart</name>
+    <message>
+        <source>Shares of the cards</source>
+        <translation>Parts des cartes</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3, %4 %</source>
+        <translation>%1 : %2 sur %3, %4 %</translation>
+    </message>
+    <message>
+        <source>No cards in this span.</source>
+        <translation>Aucune carte sur cette période.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
