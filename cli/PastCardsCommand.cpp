@@ -23,7 +23,7 @@ CommandOutput PastCardsCommand(const CardJournal &journal, std::optional<int> co
     for (qsizetype i = 0; i < shown; ++i) {
         const PastCard &card = past.cards.at(i);
         output.out += card.day.toString(Qt::ISODate) + QStringLiteral("  ") +
-                      QString::fromUtf8(CardName[card.index]) + QLatin1Char('\n');
+                      CardTitle(card.index, card.reversed) + QLatin1Char('\n');
     }
     if (past.cards.isEmpty())
         output.err =

@@ -9,7 +9,8 @@ namespace augurix {
 struct DesktopNotice {
     QString summary;
     QString body;
-    QString picturePath; // a picture the notification shows, or empty
+    QString picturePath;        // a picture the notification shows, or empty
+    bool pictureTurned = false; // shown turned 180 degrees: a reversed card
 };
 
 // The desktop's notification service. Sending never waits for the service: one that is

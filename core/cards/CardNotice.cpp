@@ -4,10 +4,10 @@
 
 namespace augurix {
 
-void CardNotice::Announce(CardIndex index)
+void CardNotice::Announce(CardIndex index, bool reversed)
 {
     if (m_notifier && NotifyEnabled(m_store))
-        m_notifier->notify(NoticeFor(index));
+        m_notifier->notify(NoticeFor(index, reversed));
 }
 
 bool CardNotice::NotifyEnabled(const SettingsStore &store)
@@ -20,13 +20,13 @@ void CardNotice::SetNotifyEnabled(SettingsStore &store, bool enabled)
     store.WriteSetting(Entry::Notify, TruthText(enabled));
 }
 
-DesktopNotice CardNotice::NoticeFor(CardIndex index)
+DesktopNotice CardNotice::NoticeFor(CardIndex index, bool reversed)
 {
     // A notification server scales the picture down to its own size: the sharp twin
     // keeps it crisp on a screen of any scale.
     QString picture = CardPicturePath(index);
     picture.replace(QStringLiteral(".jpg"), QStringLiteral("@2x.jpg"));
-    return {QString::fromUtf8(CardName[index]), FirstSentence(QString::fromUtf8(CardDesc[index])), picture};
+    return {CardTitle(index, reversed), FirstSentence(CardReading(index, reversed)), picture, reversed};
 }
 
 QString CardNotice::FirstSentence(const QString &text)

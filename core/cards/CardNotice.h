@@ -13,14 +13,15 @@ public:
     CardNotice(SettingsStore &store, DesktopNotifier *notifier) : m_store(store), m_notifier(notifier) {}
 
     // Sends the card's notice unless the user turned notifications off.
-    void Announce(CardIndex index);
+    void Announce(CardIndex index, bool reversed = false);
 
     // The entry "Notify" (Entry::Notify): on unless it reads "False".
     static bool NotifyEnabled(const SettingsStore &store);
     static void SetNotifyEnabled(SettingsStore &store, bool enabled);
 
-    // The card's name, the first sentence of its reading and its sharp picture.
-    static DesktopNotice NoticeFor(CardIndex index);
+    // The card's name, the first sentence of its reading and its sharp picture, all as
+    // the card lies.
+    static DesktopNotice NoticeFor(CardIndex index, bool reversed = false);
     // Up to and including the first full stop, question or exclamation mark that ends
     // a sentence; the whole text when none does.
     static QString FirstSentence(const QString &text);

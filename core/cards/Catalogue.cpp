@@ -1,5 +1,7 @@
 #include "core/cards/Catalogue.h"
 
+#include <QCoreApplication>
+
 namespace augurix {
 
 namespace {
@@ -103,6 +105,18 @@ std::optional<CardIndex> ParseCardIndex(const QString &text)
     if (!IsCardIndex(value))
         return std::nullopt;
     return static_cast<CardIndex>(value);
+}
+
+QString CardTitle(int index, bool reversed)
+{
+    const QString name = QString::fromUtf8(CardName[index]);
+    return reversed ? QCoreApplication::translate("Card", "%1, reversed").arg(name) : name;
+}
+
+QString CardReading(int index, bool reversed)
+{
+    return reversed ? QCoreApplication::translate("CardDescReversed", CardDescReversed[index])
+                    : QString::fromUtf8(CardDesc[index]);
 }
 
 QString CardPicturePath(int index)

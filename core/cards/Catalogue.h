@@ -16,6 +16,8 @@ inline constexpr int kMajorCount = 22;
 extern const std::array<const char *, kCardCount> CardName;
 // One reading per card, in the same order.
 extern const std::array<const char *, kCardCount> CardDesc;
+// The reading of each card when it lies reversed, in the same order.
+extern const std::array<const char *, kCardCount> CardDescReversed;
 
 enum class Suit { Cups, Pentacles, Swords, Wands };
 enum class Rank { Two, Three, Four, Five, Six, Seven, Eight, Nine, Ten, Ace, King, Knight, Page, Queen };
@@ -35,6 +37,11 @@ QString RankWord(Rank rank);
 
 // The stored "Card" text as an index: only the decimal digits of 0..77.
 std::optional<CardIndex> ParseCardIndex(const QString &text);
+
+// The card's name as shown everywhere: ", reversed" follows it for a reversed card.
+QString CardTitle(int index, bool reversed);
+// The reading of the card as it lies.
+QString CardReading(int index, bool reversed);
 
 // Resource path of a card's picture; the @2x twin sits beside it.
 QString CardPicturePath(int index);

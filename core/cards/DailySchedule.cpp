@@ -87,14 +87,14 @@ void DailySchedule::Tick()
 
     const QDate today = *moment;
     const auto due = DateFromText(m_store.ReadSetting(Entry::Date), today);
-    std::optional<CardIndex> drawn;
+    std::optional<PastCard> drawn;
     if (IsDrawDue(due, today)) {
         m_store.WriteSetting(Entry::Date, DateToText(today.addDays(1)));
         drawn = m_cards.LoadCards(today);
     }
     m_view.showWindowNormal();
     if (drawn && m_notice)
-        m_notice->Announce(*drawn);
+        m_notice->Announce(drawn->index, drawn->reversed);
 }
 
 } // namespace augurix

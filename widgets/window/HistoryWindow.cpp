@@ -2,6 +2,8 @@
 
 #include "core/app/AppInfo.h"
 
+#include "platform/widgets/TurnedCard.h"
+#include "widgets/controls/AccessibleNames.h"
 #include "widgets/controls/ProgramFont.h"
 #include "widgets/controls/ProgramIcon.h"
 #include "widgets/controls/Twips.h"
@@ -76,7 +78,7 @@ HistoryWindow::HistoryWindow(const PastCards &past, bool readable, QWidget *pare
     caption->setBuddy(m_list);
     for (const PastCard &card : m_cards)
         m_list->addItem(card.day.toString(Qt::ISODate) + QStringLiteral("  ") +
-                        QString::fromUtf8(CardName[card.index]));
+                        CardTitle(card.index, card.reversed));
 
     auto *frame = place(new QGroupBox(QStringLiteral("Augurix of the Day"), this), "fraHistoryCard", 2970, 90,
                         6400, 4250);
@@ -106,16 +108,20 @@ void HistoryWindow::showPastCard(int row)
 {
     if (row < 0 || row >= m_cards.size())
         return;
-    m_shown = m_cards.at(row).index;
-    m_name->setText(QString::fromUtf8(CardName[*m_shown]));
-    m_desc->setText(QString::fromUtf8(CardDesc[*m_shown]));
+    m_shown = m_cards.at(row);
+    const QString name = CardTitle(m_shown->index, m_shown->reversed);
+    m_name->setText(name);
+    m_desc->setText(CardReading(m_shown->index, m_shown->reversed));
+    SetAccessibleName(m_picture, name);
     showPicture();
 }
 
 void HistoryWindow::showPicture()
 {
-    if (m_shown)
-        m_picture->setPixmap(CardImageList::Picture(*m_shown + 1, devicePixelRatioF()));
+    if (!m_shown)
+        return;
+    const QPixmap picture = CardImageList::Picture(m_shown->index + 1, devicePixelRatioF());
+    m_picture->setPixmap(m_shown->reversed ? TurnedCard(picture) : picture);
 }
 
 void HistoryWindow::showEvent(QShowEvent *event)

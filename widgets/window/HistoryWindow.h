@@ -20,7 +20,11 @@ public:
     HistoryWindow(const PastCards &past, bool readable, QWidget *parent = nullptr);
 
     // The card on show, if any.
-    std::optional<CardIndex> shownCard() const { return m_shown; }
+    std::optional<CardIndex> shownCard() const
+    {
+        return m_shown ? std::optional<CardIndex>(m_shown->index) : std::nullopt;
+    }
+    bool shownReversed() const { return m_shown && m_shown->reversed; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -34,7 +38,7 @@ private:
     QLabel *m_picture = nullptr;
     QLabel *m_name = nullptr;
     QLabel *m_desc = nullptr;
-    std::optional<CardIndex> m_shown;
+    std::optional<PastCard> m_shown;
     bool m_watchingScreen = false;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/WindowSystem.h"
+#include "platform/widgets/TurnedCard.h"
 #include "widgets/controls/AccessibleNames.h"
 #include "widgets/controls/LinkLabel.h"
 #include "widgets/controls/ProgramIcon.h"
@@ -106,6 +107,8 @@ void MainWindow::connectActions()
     // Only the user's choice is stored: the load sets the tick without writing.
     connect(m_ui.mnuNotify, &QAction::triggered, this,
             [this](bool checked) { CardNotice::SetNotifyEnabled(m_store, checked); });
+    connect(m_ui.mnuReversed, &QAction::triggered, this,
+            [this](bool checked) { m_cards.SetReversedEnabled(checked); });
 
     connect(m_ui.mnuOnline, &QAction::triggered, this, [this] { m_links.OpenHelpPage(); });
     connect(m_ui.mnuVisit, &QAction::triggered, this, [this] { m_links.OpenHomePage(); });
@@ -152,6 +155,7 @@ void MainWindow::Load()
     m_cards.RunLoadCardStep();
     m_panel->LoadSettings();
     m_ui.mnuNotify->setChecked(CardNotice::NotifyEnabled(m_store));
+    m_ui.mnuReversed->setChecked(CardOfTheDay::ReversedEnabled(m_store));
     m_timer1->start();
 }
 
@@ -252,24 +256,27 @@ void MainWindow::ShowHistory()
     m_history->activateWindow();
 }
 
-void MainWindow::putCard(CardIndex index)
+void MainWindow::putCard(CardIndex index, bool reversed)
 {
     m_cardIndex = index;
+    m_cardReversed = reversed;
     showPictures();
-    const QString name = QString::fromUtf8(CardName[index]);
-    // Screen readers name the picture after the card it shows.
+    const QString name = CardTitle(index, reversed);
+    // Screen readers name the picture after the card it shows, reversed or not.
     SetAccessibleName(m_ui.picCard, name);
     SetAccessibleName(m_ui.picCard2, name);
     m_ui.lblCardName->setText(name);
     m_ui.lblCardName->adjustSize();
-    m_ui.lblCardDesc->setText(QString::fromUtf8(CardDesc[index]));
+    m_ui.lblCardDesc->setText(CardReading(index, reversed));
 }
 
 void MainWindow::showPictures()
 {
     if (!m_cardIndex)
         return;
-    const QPixmap picture = CardImageList::Picture(*m_cardIndex + 1, devicePixelRatioF());
+    QPixmap picture = CardImageList::Picture(*m_cardIndex + 1, devicePixelRatioF());
+    if (m_cardReversed)
+        picture = TurnedCard(picture);
     m_ui.picCard->setPixmap(picture);
     m_ui.picCard2->setPixmap(picture);
 }

@@ -1,5 +1,6 @@
 #include "widgets/window/MainWindowControls.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,6 +57,8 @@ void BuildMenus(QMainWindow *window, MainWindowControls &ui)
     ui.mnuNotify = item(tools, "mnuNotify", QStringLiteral("&Notify at Display Time"));
     ui.mnuNotify->setCheckable(true);
     ui.mnuNotify->setChecked(true);
+    ui.mnuReversed = item(tools, "mnuReversed", QCoreApplication::translate("MainWindow", "&Reversed Cards"));
+    ui.mnuReversed->setCheckable(true);
 
     QMenu *help = menu(bar, "mnuHelp", QStringLiteral("&Help"));
     ui.mnuOnline = item(help, "mnuOnline", QStringLiteral("&Online Help"));
