@@ -55,7 +55,7 @@ private slots:
 
     void turnedPicture()
     {
-        const QImage card = upright(6);
+        const QImage card = CardImageList::Picture(7, 2.0).toImage();
         const QImage turned = TurnedCard(card);
         QCOMPARE(turned.size(), card.size());
         QCOMPARE(turned.devicePixelRatio(), card.devicePixelRatio());
