@@ -29,8 +29,10 @@ write_conf Hour=7 Minute=0 Second=0 Date=2026-12-01 Card=5 Reversed=True
 start_before "2026-12-01 06:59:57"
 pairs=()
 for day in $(seq 1 12); do
-    due=$(date -d "2026-12-01 + $day days" +%F)
+    drawn=$(date -d "2026-12-01 + $((day - 1)) days" +%F) due=$(date -d "2026-12-01 + $day days" +%F)
     check "day $day draws" wait_conf Date "$due" 8
+    # "Date" is saved before the card; the journal's line comes after it.
+    check "day $day is recorded" wait_for 5 grep -q "^$drawn " "$JOURNAL"
     pairs+=("$(conf_get Card) $(conf_get CardReversed)")
     set_clock "$due 06:59:57"
 done
