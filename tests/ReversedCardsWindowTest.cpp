@@ -150,6 +150,7 @@ private slots:
         auto *list = history->findChild<QListWidget *>(QStringLiteral("lstHistory"));
         QCOMPARE(list->item(0)->text(), QStringLiteral("2026-12-13  Knight of Pentacles, reversed"));
         QCOMPARE(list->item(1)->text(), QStringLiteral("2026-12-12  Knight of Pentacles"));
+        QCOMPARE(list->item(0)->toolTip(), list->item(0)->text());
 
         const auto part = [&](const char *name) { return history->findChild<QLabel *>(QLatin1String(name)); };
         const QImage card = CardImageList::Picture(67, history->devicePixelRatioF()).toImage();

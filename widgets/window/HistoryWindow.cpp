@@ -76,9 +76,13 @@ HistoryWindow::HistoryWindow(const PastCards &past, bool readable, QWidget *pare
     m_list->setFont(VerdanaFont(8.25));
     m_list->setUniformItemSizes(true);
     caption->setBuddy(m_list);
-    for (const PastCard &card : m_cards)
-        m_list->addItem(card.day.toString(Qt::ISODate) + QStringLiteral("  ") +
-                        CardTitle(card.index, card.reversed));
+    for (const PastCard &card : m_cards) {
+        const QString row =
+            card.day.toString(Qt::ISODate) + QStringLiteral("  ") + CardTitle(card.index, card.reversed);
+        m_list->addItem(row);
+        // A long name with ", reversed" is cut short by the list's width: the whole row on hover.
+        m_list->item(m_list->count() - 1)->setToolTip(row);
+    }
 
     auto *frame = place(new QGroupBox(QStringLiteral("Augurix of the Day"), this), "fraHistoryCard", 2970, 90,
                         6400, 4250);
