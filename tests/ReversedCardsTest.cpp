@@ -8,10 +8,14 @@
 #include "core/settings/DateText.h"
 #include "platform/fake/FakeCardJournal.h"
 #include "platform/fake/FakeDesktopNotifier.h"
+#include "platform/linux/IniSettingsBackend.h"
 #include "tests/CardRig.h"
 
+#include <QFile>
 #include <QSet>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace augurix;
 using namespace augurix::test;
@@ -266,6 +270,32 @@ private slots:
             QVERIFY2(shown.contains(pair), qPrintable(pair.first + QLatin1Char('/') + pair.second));
         }
         QVERIFY(savesWithCard >= rig.view.shown.size());
+    }
+
+    // The settings file takes the pair in one save, a new file renamed over the old one.
+    void theFileTakesThePairInOneSave()
+    {
+        const QString name = QStringLiteral("ReversedPair%1").arg(QCoreApplication::applicationPid());
+        IniSettingsBackend backend(name);
+        QVERIFY(backend.setValue("Hour", "7"));
+        const auto inode = [&] {
+            struct stat info {};
+            return ::stat(QFile::encodeName(backend.location()).constData(), &info) == 0 ? info.st_ino : 0;
+        };
+        const auto before = inode();
+        SettingsStore store(backend);
+        QVERIFY(store.WriteSettings({{Entry::Card, "54"}, {Entry::CardReversed, "True"}}));
+        QVERIFY(inode() != before);
+        IniSettingsBackend reread(name);
+        QCOMPARE(reread.value("Card").value_or(QString()), QStringLiteral("54"));
+        QCOMPARE(reread.value("CardReversed").value_or(QString()), QStringLiteral("True"));
+        // Written again as they are, the file is left alone.
+        const auto written = inode();
+        QVERIFY(store.WriteSettings({{Entry::Card, "54"}, {Entry::CardReversed, "True"}}));
+        QCOMPARE(inode(), written);
+        QVERIFY(store.WriteSettings({{Entry::Card, "54"}, {Entry::CardReversed, "False"}}));
+        QCOMPARE(IniSettingsBackend(name).value("CardReversed").value_or(QString()), QStringLiteral("False"));
+        QFile::remove(backend.location());
     }
 
     void journalLines_data()
