@@ -369,7 +369,8 @@ private slots:
         QTest::newRow("mnuFile") << QStringList{"mnuCalculateMoonPhase:&Show Augurix",
                                                 "mnuSep1:", "mnuExit:E&xit"};
         QTest::newRow("mnuTools") << QStringList{"mnuSettings:&Settings", "mnuHistory:&History",
-                                                 "mnuNotify:&Notify at Display Time"};
+                                                 "mnuNotify:&Notify at Display Time",
+                                                 "mnuReversed:&Reversed Cards"};
         QTest::newRow("mnuHelp") << QStringList{"mnuOnline:&Online Help",
                                                 "mnuVisit:&Visit Us Online",
                                                 "mnuHelp1:",
