@@ -9,36 +9,42 @@ string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "KV Free Augurix shows a tarot card of the day. Once a day, at a time you"
   "choose, it draws one of the 78 cards of the tarot deck and shows the card's"
   "picture, its name and a reading of a few sentences. It can wait in the"
-  "notification area and start with your session, and KVFreeAugurix --today"
-  "prints the current card in a terminal.")
+  "notification area and start with your session, and it announces each new"
+  "card with a desktop notification. The History window lists the cards of"
+  "past days; KVFreeAugurix --today and --history print the current card and"
+  "the past ones in a terminal.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${AUGURIX_URL_HOME}")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 
-# The program looks for its window module where it was configured to be installed, so the
-# package holds an optimised, hardened build for /usr without sanitizers. A build folder
-# configured otherwise (the default /usr/local, a Debug or sanitizer build) is not packed
-# itself: cpack first configures and builds such a tree inside it, package-build/, from the
-# same sources and with the same program options, and packs that (PackageBuild.cmake).
-set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/PackageBuild.cmake")
-set(CPACK_AUGURIX_PACKAGE_BUILD "")
-if(NOT (CMAKE_INSTALL_PREFIX STREQUAL "/usr" AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$"
-        AND AUGURIX_HARDENING AND NOT AUGURIX_SANITIZE))
-  set(CPACK_AUGURIX_PACKAGE_BUILD "${PROJECT_BINARY_DIR}/package-build")
-  set(CPACK_AUGURIX_CMAKE "${CMAKE_COMMAND}")
-  set(CPACK_AUGURIX_PACKAGE_BUILD_ARGUMENTS
-    -S "${PROJECT_SOURCE_DIR}" -B "${CPACK_AUGURIX_PACKAGE_BUILD}" -G "${CMAKE_GENERATOR}"
-    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_BUILD_TYPE=Release -DAUGURIX_BUILD_TESTS=OFF
-    "-DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}"
-    "-DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}"
-    "-DAUGURIX_APP_ID=${AUGURIX_APP_ID}"
-    "-DAUGURIX_UPDATE_REMINDER=${AUGURIX_UPDATE_REMINDER}"
-    "-DAUGURIX_URL_HELP=${AUGURIX_URL_HELP}"
-    "-DAUGURIX_URL_DOWNLOAD=${AUGURIX_URL_DOWNLOAD}"
-    "-DAUGURIX_URL_DONATE=${AUGURIX_URL_DONATE}"
-    "-DAUGURIX_URL_COBRANDING=${AUGURIX_URL_COBRANDING}"
-    "-DAUGURIX_URL_HOME=${AUGURIX_URL_HOME}"
-    "-DAUGURIX_SCREENSHOT_URL=${AUGURIX_SCREENSHOT_URL}")
+# The package is made from the build folder itself, never from a build of its own: only
+# the packager's folder has the packager's whole setup (the Qt found, the toolchain, the
+# flags). So the folder must be configured for the package: for /usr (the program looks
+# for its window module where it was configured to be installed), an optimising build type
+# (Release, RelWithDebInfo, MinSizeRel, or None with the packager's own flags), no
+# sanitizers, and the update reminder off, since apt brings the updates. Any other folder
+# stops cpack at once with one sentence (PackageCheck.cmake).
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/PackageCheck.cmake")
+set(augurix_not_packable "")
+if(NOT CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  list(APPEND augurix_not_packable "installs into ${CMAKE_INSTALL_PREFIX}")
+endif()
+if(NOT CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel|None)$")
+  list(APPEND augurix_not_packable "is a ${CMAKE_BUILD_TYPE} build")
+endif()
+if(AUGURIX_SANITIZE)
+  list(APPEND augurix_not_packable "has the sanitizers")
+endif()
+if(AUGURIX_UPDATE_REMINDER)
+  list(APPEND augurix_not_packable "has the update reminder on")
+endif()
+set(CPACK_AUGURIX_NOT_PACKABLE "")
+if(augurix_not_packable)
+  list(JOIN augurix_not_packable ", " augurix_not_packable)
+  string(CONCAT CPACK_AUGURIX_NOT_PACKABLE
+    "This build folder ${augurix_not_packable}, so it is not packed: configure it for the package with "
+    "'cmake -S ${PROJECT_SOURCE_DIR} -B ${PROJECT_BINARY_DIR} -DCMAKE_INSTALL_PREFIX=/usr "
+    "-DCMAKE_BUILD_TYPE=Release -DAUGURIX_SANITIZE=OFF -DAUGURIX_UPDATE_REMINDER=OFF', build it, and run cpack again.")
 endif()
 # Stripped as Debian strips, without the compiler's .comment and .note sections.
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/DebianStrip.cmake")

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build tree, then checks what it holds, what it
-# depends on, that its files validate, that lintian has nothing to send back, that it was
-# built hardened and for /usr, and that the program runs from an unpacked copy. A build
-# tree that is not a package's build has cpack build one for /usr inside it first
-# (cmake/Packaging.cmake).
+# Builds the Debian package, then checks what it holds, what it depends on, that its files
+# validate, that lintian has nothing to send back, that it was built hardened and for
+# /usr with the update reminder off, and that the program runs from an unpacked copy.
+# A build folder configured for the package is packed as it is; any other (a developer's,
+# CI's, with the reminder on) makes cpack refuse at once, and the package is then made
+# from package-test/ inside it, configured as the README says.
 # Usage: PackageTest.sh <build dir> <application id> <icon sizes...>
 set -euo pipefail
 build=$1
@@ -14,10 +15,25 @@ sizes=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 
 # Into a folder of its own, so a package left in the build tree is never the one checked.
-cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+if ! cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+    grep -q "so it is not packed: configure it for the package with" "$work/cpack.log" ||
+        { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+    echo "this build folder is not a package's; packing $build/package-test"
+    package_build=$build/package-test
+    launcher=$(cache_value CMAKE_CXX_COMPILER_LAUNCHER)
+    # The README's configure for the package, with this build's compiler.
+    cmake -S "$(cache_value CMAKE_HOME_DIRECTORY)" -B "$package_build" -G "$(cache_value CMAKE_GENERATOR)" \
+        -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_BUILD_TYPE=Release -DAUGURIX_UPDATE_REMINDER=OFF \
+        -DAUGURIX_BUILD_TESTS=OFF "-DCMAKE_CXX_COMPILER=$(cache_value CMAKE_CXX_COMPILER)" \
+        ${launcher:+"-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher"} >"$work/configure.log" 2>&1 &&
+        cmake --build "$package_build" >"$work/build.log" 2>&1 ||
+        { cat "$work/configure.log" "$work/build.log" >&2; fail "the package's build failed"; }
+    cpack --config "$package_build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+        { cat "$work/cpack.log" >&2; fail "cpack failed on $package_build"; }
+fi
 debs=("$work"/out/*.deb)
 [ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
 deb=${debs[0]}
@@ -110,4 +126,23 @@ done
 # The unpacked program runs against the system's libraries and needs no display for this.
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/KVFreeAugurix" --version | head -n1)
 [ "$version" = "KV Free Augurix $(dpkg-deb -f "$deb" Version)" ] || fail "the packaged program says: $version"
+
+# Built with the update reminder off: a first start, which with the reminder on writes
+# the reminder's date, leaves it out of the settings file.
+home=$work/home
+mkdir -p "$home/config" "$home/runtime"
+chmod 700 "$home/runtime"
+HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/runtime \
+    QT_QPA_PLATFORM=offscreen "$program" >"$work/first-start.log" 2>&1 &
+first_start=$!
+conf=$home/config/KVFreeAugurix/KVFreeAugurix.conf
+for _ in $(seq 300); do
+    grep -q '^Card=' "$conf" 2>/dev/null && break
+    sleep 0.1
+done
+kill "$first_start" 2>/dev/null || true
+wait "$first_start" 2>/dev/null || true
+grep -q '^Card=' "$conf" 2>/dev/null || { cat "$work/first-start.log" >&2; fail "the packaged program's first start drew no card"; }
+# "Duration", scrambled as the settings file keeps it.
+if grep -q '^Gxudwlrq=' "$conf"; then fail "the packaged program has the update reminder on"; fi
 echo "ok"

@@ -9,11 +9,15 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include <map>
 
+#include <cstdio>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace augurix;
 
@@ -303,6 +307,58 @@ private slots:
             QCOMPARE(reread.value("Hour").value_or(QString()), QStringLiteral("7"));
         if (!content.isEmpty())
             QVERIFY(QFile::exists(path + ".damaged") || QFile(path).size() > 0);
+    }
+
+    // A damaged file never replaces an earlier saved copy, and the warning names the copy
+    // it made.
+    void eachDamagedFileIsKeptUnderItsOwnName_data()
+    {
+        QTest::addColumn<QStringList>("earlier"); // copies already beside the file
+        QTest::addColumn<QString>("keptAs");
+        QTest::newRow("the first") << QStringList{} << QStringLiteral(".damaged");
+        QTest::newRow("a second") << QStringList{".damaged"} << QStringLiteral(".damaged-2");
+        QTest::newRow("a third") << QStringList{".damaged", ".damaged-2"} << QStringLiteral(".damaged-3");
+        QTest::newRow("a free first name is used") << QStringList{".damaged-2"} << QStringLiteral(".damaged");
+    }
+    void eachDamagedFileIsKeptUnderItsOwnName()
+    {
+        QFETCH(QStringList, earlier);
+        QFETCH(QString, keptAs);
+        const QString name = appName("kept") + QString::fromLatin1(QTest::currentDataTag()).remove(' ');
+        const QString path = IniSettingsBackend::filePathFor(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const auto write = [](const QString &file, const QByteArray &content) {
+            QFile out(file);
+            return out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                   out.write(content) == content.size();
+        };
+        const auto read = [](const QString &file) {
+            QFile in(file);
+            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(missing)");
+        };
+        for (const QString &suffix : std::as_const(earlier))
+            QVERIFY(write(path + suffix, "earlier copy " + suffix.toUtf8()));
+        const QByteArray damaged(512, '\0');
+        QVERIFY(write(path, damaged));
+
+        QTemporaryFile errors;
+        QVERIFY(errors.open());
+        std::fflush(stderr);
+        const int savedStderr = ::dup(STDERR_FILENO);
+        ::dup2(errors.handle(), STDERR_FILENO);
+        {
+            IniSettingsBackend backend(name);
+            backend.value("Card");
+        }
+        std::fflush(stderr);
+        ::dup2(savedStderr, STDERR_FILENO);
+        ::close(savedStderr);
+
+        QCOMPARE(read(path + keptAs), damaged);
+        for (const QString &suffix : std::as_const(earlier))
+            QCOMPARE(read(path + suffix), "earlier copy " + suffix.toUtf8());
+        const QString warning = QString::fromUtf8(read(errors.fileName()));
+        QVERIFY2(warning.contains("kept as " + path + keptAs + "."), qPrintable(warning));
     }
 
     void rewritingTheStoredValueLeavesTheFileAlone()

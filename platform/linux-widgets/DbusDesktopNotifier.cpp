@@ -9,6 +9,7 @@
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -22,6 +23,7 @@ const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 const QString kDefaultAction = QStringLiteral("default");
 // Longer than any answer a working service needs; the program never waits for it.
 constexpr int kCallTimeoutMs = 10000;
+constexpr const char *kActivationTokenVariable = "XDG_ACTIVATION_TOKEN";
 
 // The picture as the service's "image-data" hint: (iiibiiay) of raw RGB rows.
 struct ImageData {
@@ -51,7 +53,8 @@ Q_DECLARE_METATYPE(augurix::ImageData)
 
 namespace augurix {
 
-DbusDesktopNotifier::DbusDesktopNotifier(QObject *parent) : DesktopNotifier(parent)
+DbusDesktopNotifier::DbusDesktopNotifier(QObject *parent)
+    : DesktopNotifier(parent), m_bus(QDBusConnection::sessionBus())
 {
     qDBusRegisterMetaType<ImageData>();
 }
@@ -61,18 +64,28 @@ void DbusDesktopNotifier::listen()
     if (m_listening)
         return;
     m_listening = true;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    bus.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
-                SLOT(onActionInvoked(uint, QString)));
-    bus.connect(kService, kPath, kInterface, QStringLiteral("ActivationToken"), this,
-                SLOT(onActivationToken(uint, QString)));
-    bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
-                SLOT(onClosed(uint, uint)));
+    m_bus.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+                  SLOT(onActionInvoked(uint, QString)));
+    m_bus.connect(kService, kPath, kInterface, QStringLiteral("ActivationToken"), this,
+                  SLOT(onActivationToken(uint, QString)));
+    m_bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+                  SLOT(onClosed(uint, uint)));
+    // A service that goes away takes its notifications along, and the next one numbers
+    // its own from 1 again: an id of the old one would name another program's notification.
+    // The bus reports the change after every answer the old owner sent, so an answer still
+    // to come is the new owner's.
+    m_watcher = new QDBusServiceWatcher(kService, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this, &DbusDesktopNotifier::forgetAll);
+}
+
+void DbusDesktopNotifier::forgetAll()
+{
+    m_open.clear();
 }
 
 void DbusDesktopNotifier::notify(const DesktopNotice &notice)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection &bus = m_bus;
     if (!bus.isConnected())
         return;
     listen();
@@ -94,23 +107,35 @@ void DbusDesktopNotifier::notify(const DesktopNotice &notice)
         const QDBusPendingReply<uint> reply = *answered;
         // No service, an error or no answer in time: nothing is shown, nothing to report.
         if (reply.isValid())
-            m_open.insert(reply.value());
+            m_open.insert(reply.value(), QString());
         answered->deleteLater();
     });
 }
 
 void DbusDesktopNotifier::onActionInvoked(uint id, const QString &actionKey)
 {
-    if (m_open.contains(id) && actionKey == kDefaultAction)
-        emit defaultActionInvoked();
+    const auto open = m_open.constFind(id);
+    if (open == m_open.cend() || actionKey != kDefaultAction)
+        return;
+    // On Wayland a window may come to the front only with the token of the click that
+    // asked for it. Qt's Wayland backend takes it from the environment when the window
+    // asks to be activated, which the window does while this signal is delivered; it is
+    // there for that moment only, so no process the program starts later inherits it
+    // (on X11 nothing reads it at all).
+    const QByteArray token = open->toUtf8();
+    if (!token.isEmpty())
+        qputenv(kActivationTokenVariable, token);
+    emit defaultActionInvoked();
+    if (!token.isEmpty())
+        qunsetenv(kActivationTokenVariable);
 }
 
 void DbusDesktopNotifier::onActivationToken(uint id, const QString &token)
 {
-    // On Wayland a window may come to the front only with the token of the click that
-    // asked for it; Qt's Wayland backend hands it on when the window asks to be activated.
-    if (m_open.contains(id))
-        qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+    // Sent just before the click's ActionInvoked.
+    const auto open = m_open.find(id);
+    if (open != m_open.end())
+        *open = token;
 }
 
 void DbusDesktopNotifier::onClosed(uint id, uint)

@@ -2,7 +2,11 @@
 
 #include "platform/DesktopNotifier.h"
 
-#include <QSet>
+#include <QDBusConnection>
+#include <QHash>
+#include <QString>
+
+class QDBusServiceWatcher;
 
 namespace augurix {
 
@@ -22,9 +26,15 @@ private slots:
 
 private:
     void listen();
+    void forgetAll();
 
+    QDBusConnection m_bus;
     bool m_listening = false;
-    QSet<uint> m_open; // ids of this program's notifications still on screen
+    QDBusServiceWatcher *m_watcher = nullptr;
+    // This program's notifications still on screen, each with the activation token the
+    // service sent for its click (empty until then). The ids are the current owner's own:
+    // a service that restarts numbers from 1 again.
+    QHash<uint, QString> m_open;
 };
 
 } // namespace augurix

@@ -15,6 +15,30 @@ namespace augurix {
 
 namespace {
 const QString kSection = QStringLiteral("Settings/");
+// Names tried for a damaged file before giving up: far more than anyone keeps.
+constexpr int kMostDamagedCopies = 1000;
+} // namespace
+
+QString IniSettingsBackend::DamagedName(const QString &path, int copy)
+{
+    return path + (copy == 1 ? QStringLiteral(".damaged") : QStringLiteral(".damaged-%1").arg(copy));
+}
+
+// Each damaged file under a name of its own, the first free one: an earlier copy may be
+// the one with the user's settings in it. A rename never replaces a file that is there.
+QString IniSettingsBackend::SetAsideFile(const QString &path)
+{
+    for (int copy = 1; copy <= kMostDamagedCopies; ++copy) {
+        const QString aside = DamagedName(path, copy);
+        if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink())
+            continue;
+        if (QFile::rename(path, aside))
+            return aside;
+        // Taken in the meantime: try the next name; anything else (no rights) ends it.
+        if (!QFileInfo::exists(aside))
+            return {};
+    }
+    return {};
 }
 
 QString IniSettingsBackend::filePathFor(const QString &appName)
@@ -58,11 +82,10 @@ void IniSettingsBackend::setAsideDamagedFile() const
         readable.insert(key, m_settings->value(key));
     m_settings.reset();
 
-    const QString aside = m_path + QStringLiteral(".damaged");
-    QFile::remove(aside);
+    const QString aside = SetAsideFile(m_path);
     // Where the file cannot be moved (a folder that cannot be written), say no more than happened.
     const QString path = QDir::toNativeSeparators(m_path);
-    if (QFile::rename(m_path, aside))
+    if (!aside.isEmpty())
         std::fprintf(stderr, AUGURIX_TITLE ": the settings file %s could not be read; it was kept as %s.\n",
                      qPrintable(path), qPrintable(QDir::toNativeSeparators(aside)));
     else

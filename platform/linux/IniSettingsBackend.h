@@ -21,6 +21,12 @@ public:
     static std::optional<QString> readEntry(const QSettings &file, const QString &key);
     // A key of section "Settings" as QSettings names it.
     static QString sectionKey(const QString &key);
+    // The name of the copy-th damaged file kept beside `path`: <path>.damaged, then
+    // <path>.damaged-2, -3, ...
+    static QString DamagedName(const QString &path, int copy);
+    // Moves `path` to the first of those names that is free; never replaces an earlier
+    // copy. Returns the name it was kept under, or an empty string when it could not move.
+    static QString SetAsideFile(const QString &path);
 
     std::optional<QString> value(const QString &key) const override;
     bool setValue(const QString &key, const QString &text) override;

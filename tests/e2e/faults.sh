@@ -156,12 +156,13 @@ app=$(basename "$AUGURIX_BIN")
 : >"$XDG_RUNTIME_DIR/$app.lock"
 : >"$CONF.lock"
 start_app "$AUGURIX_BIN"
-win=$(wait_window "$TITLE" 5)
+# "At once": well before the half minute a stale write lock would cost.
+win=$(wait_window "$TITLE" 15)
 check "the next start runs at once" test -n "$win"
 if [[ -n "$win" ]]; then
     xdotool key --delay 40 alt+t s Tab Down
 fi
-check "its settings are written at once" wait_conf Hour 7 3
+check "its settings are written at once" wait_conf Hour 7 10
 kill_hard "$APP_PID"
 
 # ---------------------------------------------------------------------------------------

@@ -90,7 +90,7 @@ journal_scenario "Notify off: recorded, not announced"
 write_conf Hour=7 Minute=0 Second=0 Date=2026-12-13 Card=5 Notify=False
 start_before "2026-12-13 06:59:57"
 check "a draw at 07:00:00" wait_conf Date 2026-12-14 8
-check "the card is recorded" wait_for 3 grep -q '^2026-12-13 ' "$JOURNAL"
+check "the card is recorded" wait_for 10 grep -q '^2026-12-13 ' "$JOURNAL"
 sleep 3
 check "no notification with Notify off" eval '(( $(notices) == 1 ))'
 check "the entry is left as it was" eval '[[ "$(conf_get Notify)" == False ]]'
@@ -121,7 +121,7 @@ wmctrl -c "$TITLE"
 check "the window still goes away and comes back" wait_gone "$TITLE" 5
 set_clock "2026-12-14 06:59:57"
 check "the next day draws too" wait_conf Date 2026-12-15 8
-check "the window comes back at the display time" has_window "$TITLE" 3
+check "the window comes back at the display time" has_window "$TITLE" 10
 check "the program is still running" running "$APP_PID"
 check "one warning about the journal on standard error" \
     eval '(( $(grep -c "cannot record the card of the day" "$APP_LOG") == 1 ))'

@@ -204,13 +204,20 @@ start_app_at() {
 has_window() { wait_window "$@" >/dev/null; }
 
 # Starts the program ($AUGURIX_BIN) ten minutes before `moment` (any form `date -d` reads),
-# waits for its window ($TITLE) and a first tick, then sets the clock to `moment`.
+# waits for its window ($TITLE) and a first tick, then sets the clock to `moment`. With
+# "hidden" the window is put away (closed to the tray) first, while the display time is
+# still ten minutes off: done after the clock is set, a close slowed down by a busy machine
+# could come after a display moment a few seconds later.
 start_before() {
-    local moment=$1 epoch
+    local moment=$1 mode=${2:-} epoch
     epoch=$(date -d "$moment" +%s) || return 1
     start_app_at "@$((epoch - 600))" "$AUGURIX_BIN"
     has_window "$TITLE" 20 || return 1
     sleep 1.5
+    if [[ "$mode" == hidden ]]; then
+        wmctrl -c "$TITLE"
+        wait_gone "$TITLE" 20 || return 1
+    fi
     set_clock "$moment"
 }
 

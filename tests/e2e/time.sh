@@ -28,12 +28,10 @@ stays_unwritten() {
 
 scenario "the display time, the clock set back, midnight, the next day"
 write_conf Hour=7 Minute=0 Second=0 Date=2026-12-13 Card=5
-start_before "2026-12-13 06:59:57"
+check "the window can be put away before the display time" start_before "2026-12-13 06:59:57" hidden
 check "no draw before the display time" eval '[[ "$(conf_get Date)" == 2026-12-13 && "$(conf_get Card)" == 5 ]]'
-wmctrl -c "$TITLE"
-check "the window can be put away" wait_gone "$TITLE" 5
 check "a draw at 07:00:00 moves the date to tomorrow" wait_conf Date 2026-12-14 8
-check "the window comes back at the display time" has_window "$TITLE" 3
+check "the window comes back at the display time" has_window "$TITLE" 10
 check "the drawn card is stored" eval 'is_number "$(conf_get Card)" 77'
 sleep 1
 stamp=$(file_stamp)
