@@ -29,7 +29,7 @@ USUAL = [
     (r"e2e\.accessibility", 90),  # estimate
     (r"e2e\.wayland", 120),  # estimate
     (r"e2e\.journal_notify", 120),  # measured: 116 s
-    (r"e2e\.reversed", 120),  # estimate: twelve display moments of about 4 s, two starts
+    (r"e2e\.reversed", 120),  # measured: 48 s beside builds; 120 for a heavier load
     (r"package\.deb", 1200),  # estimate: a Release build of the program, then lintian
     (r"package\.hardening", 150),  # measured: 140 s
     (r"package\.choice", 220),  # measured: 217 s
