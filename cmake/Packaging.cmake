@@ -54,7 +54,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The Qt libraries (libqt6core6, libqt6gui6 with the xcb and jpeg plugins, libqt6widgets6,
-# libqt6dbus6) and the C++ runtime come from dpkg-shlibdeps; what the program only opens
+# libqt6dbus6, libqt6network6, libxcb1) and the C++ runtime come from dpkg-shlibdeps; what the program only opens
 # at run time is listed here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, fonts-dejavu-core")

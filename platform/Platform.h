@@ -12,6 +12,7 @@ class AutostartEntry;
 class Dialogs;
 class Browser;
 class InstanceGuard;
+class RunningCopy;
 class TrayIcon;
 class WindowSystem;
 class CardJournal;
@@ -34,6 +35,7 @@ struct Platform {
     WindowSystem *windowSystem = nullptr; // none: one that restores a minimised window (X11)
     CardJournal *journal = nullptr;       // the past cards; none: nothing is recorded
     DesktopNotifier *notifier = nullptr;  // lives in the widgets layer; none: nothing is sent
+    RunningCopy *runningCopy = nullptr;   // the line to the other copy; none: a second start only gives way
 };
 
 } // namespace augurix

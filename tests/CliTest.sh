@@ -126,6 +126,25 @@ history-bad-count)
     run_headless --history=0
     expect_status 2; expect_err "'0' is not a number of cards for --history"
     expect_no_settings ;;
+history-not-a-file)
+    # A named pipe no one writes to would hold a plain read for ever; the pipe's own
+    # timeout here is far beyond what a refusal takes.
+    mkdir -p "$(dirname "$journal")"
+    mkfifo "$journal"
+    run_headless --history
+    expect_status 1; expect_empty out; expect_lines err 1
+    expect_err "The journal of past cards $journal could not be read: it is a named pipe, not a regular file."
+    rm "$journal"
+    ln -s /dev/zero "$journal"
+    run_headless --history
+    expect_status 1; expect_lines err 1
+    expect_err "it is a character device, not a regular file" ;;
+history-crlf)
+    mkdir -p "$(dirname "$journal")"
+    printf '2026-12-12 00\r\n2026-12-13 77 \r\n' >"$journal"
+    run_headless --history
+    expect_status 0; expect_empty err; expect_lines out 2
+    [ "$(head -n1 "$scratch/out")" = "2026-12-13  Two of Pentacles" ] || fail "the CRLF journal is not read" ;;
 history-unreadable)
     mkdir -p "$journal"
     run_headless --history

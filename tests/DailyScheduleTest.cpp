@@ -134,6 +134,40 @@ private slots:
         QCOMPARE(DailySchedule::DisplayMoment(prev, now, 7 * 3600).has_value(), moment);
     }
 
+    // The span the update question was open: which display moment, if any, it held up.
+    void momentsHeldUp_data()
+    {
+        QTest::addColumn<QDateTime>("from");
+        QTest::addColumn<QDateTime>("to");
+        QTest::addColumn<int>("displaySecond");
+        QTest::addColumn<QDate>("day");
+        const QDate today(2026, 12, 13);
+        const int seven = 7 * 3600;
+        QTest::newRow("across") << at(6, 59, 50) << at(7, 0, 15) << seven << today;
+        QTest::newRow("closed on the second") << at(6, 59, 50) << at(7, 0, 0, 200) << seven << today;
+        QTest::newRow("closed before") << at(6, 59, 50) << at(6, 59, 59, 900) << seven << QDate();
+        QTest::newRow("opened in the second") << at(7, 0, 0, 100) << at(7, 0, 15) << seven << QDate();
+        QTest::newRow("opened after") << at(7, 0, 5) << at(9, 0, 0) << seven << QDate();
+        QTest::newRow("across midnight")
+            << at(23, 59, 50) << at(0, 0, 20, 0, today.addDays(1)) << 10 << today.addDays(1);
+        QTest::newRow("midnight, the evening's moment")
+            << at(23, 59, 50) << at(0, 0, 20, 0, today.addDays(1)) << 86399 << today;
+        QTest::newRow("two days, the latest")
+            << at(6, 0, 0) << at(8, 0, 0, 0, today.addDays(2)) << seven << today.addDays(2);
+        QTest::newRow("two days, before the last one")
+            << at(6, 0, 0) << at(6, 0, 0, 0, today.addDays(2)) << seven << today.addDays(1);
+        QTest::newRow("clock set back") << at(7, 0, 15) << at(6, 59, 50) << seven << QDate();
+    }
+    void momentsHeldUp()
+    {
+        QFETCH(QDateTime, from);
+        QFETCH(QDateTime, to);
+        QFETCH(int, displaySecond);
+        QFETCH(QDate, day);
+        const auto moment = DailySchedule::LatestMomentBetween(from, to, displaySecond);
+        QCOMPARE(moment.value_or(QDate()), day);
+    }
+
     void aMomentJustBeforeMidnightBelongsToItsOwnDay()
     {
         Rig rig;

@@ -1,11 +1,14 @@
 // Tools -> History, Tools -> Notify at Display Time and the notification's default
 // action, on the main window with every outside service faked.
+#include "CopyText.h"
 #include "WindowRig.h"
 
 #include "core/cards/Catalogue.h"
+#include "widgets/controls/Twips.h"
 #include "widgets/window/CardImageList.h"
 #include "widgets/window/HistoryWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +17,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace augurix;
 
@@ -121,6 +126,26 @@ private slots:
         QVERIFY(!rig->has("Notify"));
     }
 
+    void pastCardTextCanBeCopied()
+    {
+        rig->seedLaterStart(5);
+        rig->journal.text = "2026-12-12 61\n";
+        rig->load();
+        rig->window->show();
+        HistoryWindow *history = openHistory();
+        QVERIFY(history);
+        const QList<std::pair<const char *, QString>> labels{
+            {"lblHistoryName", name(61)}, {"lblHistoryDesc", QString::fromUtf8(CardDesc[61])}};
+        for (const auto &[label, text] : labels) {
+            auto *shown = part<QLabel>(history, label);
+            QCOMPARE(shown->textInteractionFlags(), Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            QCOMPARE(test::CopiedByTripleClick(shown), text);
+            QCOMPARE(test::CopiedByKeyboard(shown), text);
+        }
+        // Clicking the texts leaves the list where it was.
+        QCOMPARE(part<QListWidget>(history, "lstHistory")->currentRow(), 0);
+    }
+
     void closeButtonAndReopening()
     {
         rig->seedLaterStart(5);
@@ -148,10 +173,13 @@ private slots:
         QTest::addColumn<QByteArray>("journal");
         QTest::addColumn<bool>("unreadable");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty") << QByteArray() << false << "No card has been recorded yet.";
+        QTest::addColumn<QString>("why");
+        QTest::newRow("empty") << QByteArray() << false << "No card has been recorded yet." << QString();
         QTest::newRow("only damaged lines")
-            << QByteArray("x\n2026-13-01 01\n") << false << "No card has been recorded yet.";
-        QTest::newRow("unreadable") << QByteArray() << true << "The journal of past cards could not be read.";
+            << QByteArray("x\n2026-13-01 01\n") << false << "The journal of past cards could not be read."
+            << "None of its lines reads as a day and a card.";
+        QTest::newRow("unreadable") << QByteArray() << true << "The journal of past cards could not be read."
+                                    << "It is not a regular file.";
     }
     void nothingToList()
     {
@@ -165,9 +193,39 @@ private slots:
         HistoryWindow *history = openHistory();
         QVERIFY(history);
         QCOMPARE(part<QListWidget>(history, "lstHistory")->count(), 0);
+        QFETCH(QString, why);
         QCOMPARE(part<QLabel>(history, "lblHistoryName")->text(), message);
+        QCOMPARE(part<QLabel>(history, "lblHistoryDesc")->text(), why);
         QVERIFY(!history->shownCard());
         QVERIFY(part<QLabel>(history, "picHistoryCard")->pixmap().isNull());
+    }
+
+    // What a screen reader announces: the list by its caption (an item view takes no name
+    // from its label's buddy), the picture by the card it shows.
+    void namesForScreenReaders_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("card");
+        QTest::newRow("the newest, on show as it opens") << 0 << 0;
+        QTest::newRow("an older one, chosen") << 2 << 3;
+    }
+    void namesForScreenReaders()
+    {
+        QFETCH(int, row);
+        QFETCH(int, card);
+        rig->seedLaterStart(5);
+        rig->journal.text = "2026-12-10 03\n2026-12-11 77\n2026-12-12 00\n";
+        rig->load();
+        HistoryWindow *history = openHistory();
+        QVERIFY(history);
+        auto *list = part<QListWidget>(history, "lstHistory");
+        list->setCurrentRow(row);
+        const auto nameOf = [](QWidget *widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        };
+        QCOMPARE(nameOf(list), QStringLiteral("Past cards"));
+        QCOMPARE(nameOf(part<QLabel>(history, "picHistoryCard")), name(card));
+        QCOMPARE(nameOf(part<QWidget>(history, "fraHistoryCard")), QStringLiteral("Augurix of the Day"));
     }
 
     void notifyItem_data()
@@ -249,6 +307,74 @@ private slots:
         QVERIFY(rig->window->isVisible());
         QVERIFY(!rig->window->isMinimized());
         QVERIFY2(!rig->tray.isPresent(), "as Show does, the icon goes");
+    }
+    // Both windows tell the window manager, before they are first mapped, that they have a
+    // close button and nothing else.
+    void windowsOfferCloseOnly()
+    {
+        rig->load();
+        rig->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(rig->window.get()));
+        HistoryWindow *history = openHistory();
+        QVERIFY(history);
+        QCOMPARE(rig->windowSystem.closeOnly,
+                 (QList<QWindow *>{rig->window->windowHandle(), history->windowHandle()}));
+        for (QWidget *window : {static_cast<QWidget *>(rig->window.get()), static_cast<QWidget *>(history)}) {
+            QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            QCOMPARE(window->minimumSize(), window->maximumSize());
+        }
+    }
+
+    // The list keeps its border on all four sides at every scale a desktop offers; at 1.5
+    // the style's own frame lost its right edge under the list's contents.
+    void listBorderAtEveryScale_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        for (const qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0})
+            QTest::addRow("%g", scale) << scale;
+    }
+    void listBorderAtEveryScale()
+    {
+        QFETCH(qreal, scale);
+        rig->random.queueCard(12);
+        rig->load();
+        HistoryWindow *history = openHistory();
+        QVERIFY(history);
+        QImage image(history->size() * scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        history->render(&image);
+        const QRect box = TwipsRect(180, 420, 2700, 4425); // the list with its border
+        const QRect device(QPoint(0, 0), image.size());
+        // Whether the logical pixel column `x` (or row `y`) holds a line at device row y (column x).
+        const auto dark = [&](int x, int y) {
+            return device.contains(x, y) && qGray(image.pixel(x, y)) < 200;
+        };
+        const auto first = [&](int logical) { return int(std::floor(logical * scale)); };
+        const auto last = [&](int logical) { return int(std::ceil((logical + 1) * scale)) - 1; };
+        const auto columnHasLine = [&](int logicalX, int y) {
+            for (int x = first(logicalX); x <= last(logicalX); ++x)
+                if (dark(x, y))
+                    return true;
+            return false;
+        };
+        const auto rowHasLine = [&](int logicalY, int x) {
+            for (int y = first(logicalY); y <= last(logicalY); ++y)
+                if (dark(x, y))
+                    return true;
+            return false;
+        };
+        // Along the lower half of each upright side and the right half of each level one,
+        // away from the rows the list fills.
+        for (int y = first(box.center().y()); y < first(box.bottom() - 2); y += 7) {
+            QVERIFY2(columnHasLine(box.left(), y), qPrintable(QStringLiteral("left edge, row %1").arg(y)));
+            QVERIFY2(columnHasLine(box.right(), y), qPrintable(QStringLiteral("right edge, row %1").arg(y)));
+        }
+        for (int x = first(box.center().x()); x < first(box.right() - 2); x += 7) {
+            QVERIFY2(rowHasLine(box.top(), x), qPrintable(QStringLiteral("top edge, column %1").arg(x)));
+            QVERIFY2(rowHasLine(box.bottom(), x),
+                     qPrintable(QStringLiteral("bottom edge, column %1").arg(x)));
+        }
     }
 };
 

@@ -1,3 +1,4 @@
+#include "CopyText.h"
 #include "WindowRig.h"
 
 #include "core/cards/Catalogue.h"
@@ -596,6 +597,27 @@ private slots:
         QTest::newRow("promotion label") << "Label61" << Links::HomeAddress();
         QTest::newRow("co-branding label") << "Label19" << Links::CoBrandingAddress();
     }
+    void cardTextCanBeCopied_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("name") << "lblCardName";
+        QTest::newRow("reading") << "lblCardDesc";
+    }
+    void cardTextCanBeCopied()
+    {
+        QFETCH(QString, label);
+        showLaterStart();
+        auto *shown = rig->find<QLabel>(qPrintable(label));
+        QCOMPARE(shown->textInteractionFlags(), Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        // Reached by a click, not by Tab: the tab order stays as it was.
+        QCOMPARE(shown->focusPolicy(), Qt::ClickFocus);
+        const QString text = label == QLatin1String("lblCardName") ? QString::fromUtf8(CardName[54])
+                                                                   : QString::fromUtf8(CardDesc[54]);
+        QCOMPARE(shown->text(), text);
+        QCOMPARE(test::CopiedByTripleClick(shown), text);
+        QCOMPARE(test::CopiedByKeyboard(shown), text);
+    }
+
     void linksOpenTheirPages()
     {
         QFETCH(QString, trigger);

@@ -57,7 +57,7 @@ done
 [ "$(dpkg-deb -f "$deb" Package)" = kvfreeaugurix ] || fail "package name"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for dependency in libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 xdg-utils fonts-dejavu-core; do
+for dependency in libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 libqt6network6 xdg-utils fonts-dejavu-core; do
     grep -qE "(^|, )$dependency( |,|$)" <<<"$depends" || fail "Depends lacks $dependency"
 done
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"

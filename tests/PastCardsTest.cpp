@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace augurix;
@@ -139,7 +140,22 @@ private slots:
             << QStringList{"2026-12-12 02", "2026-12-10 01"} << 9;
         QTest::newRow("blank lines are nothing")
             << lines({"", "2026-12-12 02", ""}) << QStringList{"2026-12-12 02"} << 0;
-        QTest::newRow("Windows line ends") << QByteArray("2026-12-12 02\r\n") << QStringList{} << 1;
+        QTest::newRow("Windows line ends") << QByteArray("2026-12-12 02\r\n2026-12-13 05\r\n")
+                                           << QStringList{"2026-12-13 05", "2026-12-12 02"} << 0;
+        QTest::newRow("trailing blanks and tabs") << lines({"2026-12-12 02  ", "2026-12-13 05\t", "   "})
+                                                  << QStringList{"2026-12-13 05", "2026-12-12 02"} << 0;
+        QTest::newRow("a cut line with a blank after it is still cut")
+            << lines({"2026-12-13 4 "}) << QStringList{} << 1;
+        QTest::newRow("one card a day, the last line for it wins")
+            << lines({"2026-12-13 10", "2026-12-13 11", "2026-12-12 02", "2026-12-13 12"})
+            << QStringList{"2026-12-13 12", "2026-12-12 02"} << 0;
+        // A draw with the clock four days ahead, then the clock put right: the days come
+        // back in order, each once, with the card recorded last for it.
+        QTest::newRow("the clock set back") << lines({"2026-12-10 15", "2026-12-14 06", "2026-12-11 20",
+                                                      "2026-12-12 30", "2026-12-13 40", "2026-12-14 49"})
+                                            << QStringList{"2026-12-14 49", "2026-12-13 40", "2026-12-12 30",
+                                                           "2026-12-11 20", "2026-12-10 15"}
+                                            << 0;
         QTest::newRow("binary junk") << QByteArray("\0\xff\n2026-12-12 02\n", 17)
                                      << QStringList{"2026-12-12 02"} << 1;
     }
@@ -172,6 +188,54 @@ private slots:
         rig.seedLaterStart(40, QDate(2026, 12, 14));
         rig.cards.RunLoadCardStep();
         QCOMPARE(rig.journal.appends, 0);
+    }
+
+    // A start that finds "Card" damaged draws a new card: it is recorded under the day,
+    // and is that day's card until the display time draws one for the same day.
+    void repairDrawAtStart_data()
+    {
+        QTest::addColumn<QTime>("start");
+        QTest::addColumn<QString>("storedCard");
+        QTest::addColumn<QDate>("due");         // "Date"
+        QTest::addColumn<QByteArray>("before"); // the journal as the start finds it
+        QTest::addColumn<QByteArray>("after");  // the file after 07:00:02
+        QTest::addColumn<QStringList>("listed");
+        const QDate today(2026, 12, 13), tomorrow(2026, 12, 14);
+        const QByteArray yesterday = lines({"2026-12-12 33"});
+        QTest::newRow("damaged before the display time, then the draw")
+            << QTime(6, 59, 58) << "seventy" << today << yesterday
+            << yesterday + lines({"2026-12-13 21", "2026-12-13 17"})
+            << QStringList{"2026-12-13 17", "2026-12-12 33"};
+        QTest::newRow("damaged after the day's draw: the repair is the day's card")
+            << QTime(9, 0, 0) << "" << tomorrow << yesterday + lines({"2026-12-13 08"})
+            << yesterday + lines({"2026-12-13 08", "2026-12-13 21"})
+            << QStringList{"2026-12-13 21", "2026-12-12 33"};
+        QTest::newRow("a sound card: the restart records nothing")
+            << QTime(6, 59, 58) << "40" << today << yesterday << yesterday + lines({"2026-12-13 17"})
+            << QStringList{"2026-12-13 17", "2026-12-12 33"};
+    }
+    void repairDrawAtStart()
+    {
+        QFETCH(QTime, start);
+        QFETCH(QString, storedCard);
+        QFETCH(QDate, due);
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFETCH(QStringList, listed);
+        Rig rig;
+        rig.seedLaterStart(0, due);
+        rig.backend.entries.insert("Card", storedCard);
+        rig.journal.text = before;
+        rig.clock.set(QDateTime(QDate(2026, 12, 13), start));
+        rig.random.queueCard(21); // the start's draw
+        rig.random.queueCard(17); // the display time's
+        rig.cards.RunLoadCardStep();
+        rig.tickSeconds(4);
+        QCOMPARE(rig.journal.text, after);
+        QStringList actual;
+        for (const PastCard &card : ReadPastCards(rig.journal.text).cards)
+            actual << QString::fromLatin1(JournalLine(card).trimmed());
+        QCOMPARE(actual, listed);
     }
 
     void displayTimeDrawRecordsAndAnnounces()
@@ -306,24 +370,43 @@ private slots:
         QTest::addColumn<int>("count"); // -1: all
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("errHas"); // empty: nothing on standard error
+        QTest::addColumn<int>("status");
         const QByteArray three = lines({"2026-12-11 03", "2026-12-12 77", "2026-12-13 00"});
         const QString n0 = QString::fromUtf8(CardName[0]), n3 = QString::fromUtf8(CardName[3]),
                       n77 = QString::fromUtf8(CardName[77]);
+        const QString note =
+            "Note: 2 lines of /data/KVFreeAugurix/history.txt could not be read and were skipped.";
+        const QString unreadable =
+            "The journal of past cards /data/KVFreeAugurix/history.txt holds no line that "
+            "reads as a card.\n" +
+            note;
 
         QTest::newRow("all") << three << -1
                              << "2026-12-13  " + n0 + "\n2026-12-12  " + n77 + "\n2026-12-11  " + n3 + "\n"
-                             << QString();
+                             << QString() << 0;
         QTest::newRow("the last two") << three << 2 << "2026-12-13  " + n0 + "\n2026-12-12  " + n77 + "\n"
-                                      << QString();
+                                      << QString() << 0;
         QTest::newRow("more than there are")
             << three << 50 << "2026-12-13  " + n0 + "\n2026-12-12  " + n77 + "\n2026-12-11  " + n3 + "\n"
-            << QString();
-        QTest::newRow("empty journal") << QByteArray() << -1 << QString() << "No card has been recorded yet";
+            << QString() << 0;
+        QTest::newRow("the last two days, one card each")
+            << three + lines({"2026-12-13 03", "2026-12-12 00"}) << 2
+            << "2026-12-13  " + n3 + "\n2026-12-12  " + n0 + "\n"
+            << QString() << 0;
+        QTest::newRow("empty journal")
+            << QByteArray() << -1 << QString() << "No card has been recorded yet" << 0;
+        QTest::newRow("only blank lines")
+            << QByteArray("\n \r\n") << -1 << QString() << "No card has been recorded yet" << 0;
         QTest::newRow("only a cut line")
-            << QByteArray("2026-12-1") << -1 << QString() << "No card has been recorded yet";
+            << QByteArray("2026-12-1") << -1 << QString() << unreadable.left(unreadable.indexOf("Note")) << 1;
+        QTest::newRow("only damaged lines")
+            << lines({"2026-12-1", "oops"}) << -1 << QString() << unreadable << 1;
+        QTest::newRow("Windows line ends") << QByteArray("2026-12-11 03\r\n2026-12-12 77\r\n") << -1
+                                           << "2026-12-12  " + n77 + "\n2026-12-11  " + n3 + "\n"
+                                           << QString() << 0;
         QTest::newRow("damaged lines are counted")
             << lines({"2026-12-12 77", "oops", "2026-12-13 00"}) + "2026" << 1 << "2026-12-13  " + n0 + "\n"
-            << "Note: 2 lines of /data/KVFreeAugurix/history.txt could not be read and were skipped.";
+            << note << 0;
     }
     void historyCommand()
     {
@@ -331,11 +414,12 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, out);
         QFETCH(QString, errHas);
+        QFETCH(int, status);
         FakeCardJournal fake;
         fake.text = journal;
         const CommandOutput output =
             PastCardsCommand(fake, count < 0 ? std::nullopt : std::optional<int>(count));
-        QCOMPARE(output.exitStatus, 0);
+        QCOMPARE(output.exitStatus, status);
         QCOMPARE(output.out, out);
         if (errHas.isEmpty())
             QCOMPARE(output.err, QString());
@@ -353,7 +437,8 @@ private slots:
         QCOMPARE(output.exitStatus, 1);
         QVERIFY(output.out.isEmpty());
         QCOMPARE(output.err,
-                 QString("The journal of past cards /data/KVFreeAugurix/history.txt could not be read.\n"));
+                 QString("The journal of past cards /data/KVFreeAugurix/history.txt could not be read: "
+                         "it is not a regular file.\n"));
     }
 
     // The real file: appended line by line, a cut line left by a kill, and a folder
@@ -364,7 +449,7 @@ private slots:
         qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
         FileCardJournal journal(QStringLiteral("KVFreeAugurix"));
         QCOMPARE(journal.location(), data.path() + "/KVFreeAugurix/history.txt");
-        QCOMPARE(journal.contents(), std::optional<QByteArray>(QByteArray()));
+        QCOMPARE(journal.contents().text, std::optional<QByteArray>(QByteArray()));
 
         QVERIFY(journal.append(JournalLine({QDate(2026, 12, 12), 7})));
         // A kill in the middle of the next write leaves this much of it.
@@ -375,8 +460,8 @@ private slots:
         }
         QVERIFY(journal.append(JournalLine({QDate(2026, 12, 14), 9})));
         // The cut line stays on a line of its own, where reading skips it.
-        QCOMPARE(*journal.contents(), QByteArray("2026-12-12 07\n2026-12-13 4\n2026-12-14 09\n"));
-        const PastCards past = ReadPastCards(*journal.contents());
+        QCOMPARE(*journal.contents().text, QByteArray("2026-12-12 07\n2026-12-13 4\n2026-12-14 09\n"));
+        const PastCards past = ReadPastCards(*journal.contents().text);
         QCOMPARE(past.cards, (QList<PastCard>{{QDate(2026, 12, 14), 9}, {QDate(2026, 12, 12), 7}}));
         QCOMPARE(past.skippedLines, 1);
     }
@@ -384,12 +469,16 @@ private slots:
     void fileJournalThatCannotBeWritten_data()
     {
         QTest::addColumn<bool>("fileInTheWay");
-        QTest::newRow("a folder without write permission") << false;
-        QTest::newRow("a file where the folder should be") << true;
+        QTest::addColumn<QString>("cause"); // as the warning gives it, with the folder's path
+        QTest::newRow("a folder without write permission")
+            << false << "the folder %1/KVFreeAugurix could not be made (Permission denied)";
+        QTest::newRow("a file where the folder should be")
+            << true << "%1/KVFreeAugurix is a file, not a folder";
     }
     void fileJournalThatCannotBeWritten()
     {
         QFETCH(bool, fileInTheWay);
+        QFETCH(QString, cause);
         if (!fileInTheWay && ::geteuid() == 0)
             QSKIP("root writes anywhere a mode forbids");
         QTemporaryDir data;
@@ -407,19 +496,58 @@ private slots:
         const QByteArray warned = err.text();
         QCOMPARE(warned.count("KV Free Augurix: cannot record the card of the day in "), 1);
         QVERIFY2(warned.contains("the program goes on"), warned.constData());
+        QVERIFY2(warned.contains(" (" + cause.arg(data.path()).toLocal8Bit() + "); "), warned.constData());
         if (!fileInTheWay)
-            QCOMPARE(journal.contents(), std::optional<QByteArray>(QByteArray()));
+            QCOMPARE(journal.contents().text, std::optional<QByteArray>(QByteArray()));
         QFile::setPermissions(data.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    void fileJournalThatCannotBeRead()
+    // Only a regular file is read or written: a named pipe would hold the read (and the
+    // window that asked for it) for ever, and a device would be read without end.
+    void fileJournalThatIsNotARegularFile_data()
     {
+        QTest::addColumn<QString>("what"); // what stands where the journal should be
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("a named pipe") << "fifo"
+                                      << "it is a named pipe, not a regular file";
+        QTest::newRow("a link to an endless device") << "/dev/zero"
+                                                     << "it is a character device, not a regular file";
+        QTest::newRow("a folder") << "folder"
+                                  << "it is a folder, not a regular file";
+        QTest::newRow("a file past the cap") << "huge"
+                                             << "it is larger than 16 MiB, far more than a journal of past "
+                                                "cards ever holds";
+    }
+    void fileJournalThatIsNotARegularFile()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, failure);
         QTemporaryDir data;
         qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-        QVERIFY(
-            QDir().mkpath(data.path() + "/KVFreeAugurix/history.txt")); // a folder where the file should be
         FileCardJournal journal(QStringLiteral("KVFreeAugurix"));
-        QVERIFY(!journal.contents());
+        QVERIFY(QDir().mkpath(data.path() + "/KVFreeAugurix"));
+        const QByteArray path = QFile::encodeName(journal.location());
+        QFile file(journal.location());
+        if (what == "fifo")
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        else if (what == "folder")
+            QVERIFY(QDir().mkdir(journal.location()));
+        else if (what == "huge") // sparse: nothing is written to the disk
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(FileCardJournal::kMaxJournalBytes + 1));
+        else
+            QVERIFY(QFile::link(what, journal.location()));
+        file.close();
+
+        const JournalText read = journal.contents();
+        QVERIFY(!read.text);
+        QCOMPARE(read.failure, failure);
+        if (what == "huge")
+            return;
+        StderrCapture err;
+        QVERIFY(!journal.append(JournalLine({QDate(2026, 12, 12), 7})));
+        const QByteArray warned = err.text();
+        QVERIFY2(warned.contains("not a regular file") || warned.contains("Is a directory"),
+                 warned.constData());
     }
 };
 

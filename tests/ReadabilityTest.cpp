@@ -3,7 +3,9 @@
 
 #include "widgets/app/SupportScreen.h"
 #include "widgets/links/AboutBox.h"
+#include "widgets/window/HistoryWindow.h"
 
+#include <QListWidget>
 #include <QtTest>
 
 using namespace augurix;
@@ -85,6 +87,47 @@ private slots:
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         const QStringList faults = unreadableTexts(&about);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The History window with a card on show, and with a message in its place; the list's
+    // rows too, the selected one and the others, with the list in focus and not.
+    void historyWindow_data()
+    {
+        QTest::addColumn<int>("palette");
+        QTest::addColumn<bool>("cards");
+        for (int row = 0; row < DesktopPalettes().size(); ++row) {
+            QTest::addRow("%s, a card on show", DesktopPalettes().at(row).name) << row << true;
+            QTest::addRow("%s, nothing recorded", DesktopPalettes().at(row).name) << row << false;
+        }
+    }
+    void historyWindow()
+    {
+        QFETCH(int, palette);
+        QFETCH(bool, cards);
+        useDesktopPalette(palette);
+        PastCards past;
+        if (cards)
+            past.cards = {{QDate(2026, 12, 13), 54}, {QDate(2026, 12, 12), 6}};
+        HistoryWindow history(past, QString());
+        history.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&history));
+        QStringList faults = unreadableTexts(&history);
+        auto *list = history.findChild<QListWidget *>(QStringLiteral("lstHistory"));
+        for (const bool focused : {true, false}) {
+            if (!focused)
+                history.findChild<QWidget *>(QStringLiteral("cmdClose"))->setFocus();
+            for (int row = 0; row < list->count(); ++row) {
+                const QRect area = list->visualItemRect(list->item(row)).translated(list->viewport()->pos());
+                const TextReading reading = ReadText(&history, list, area);
+                if (!readable(reading))
+                    faults << QStringLiteral("lstHistory row %1%2: %3 on %4 (%5:1)")
+                                  .arg(row)
+                                  .arg(focused ? QString() : QStringLiteral(", not in focus"),
+                                       reading.ink.name(), reading.paper.name())
+                                  .arg(reading.ratio, 0, 'f', 2);
+            }
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

@@ -10,8 +10,10 @@
 #include "platform/fake/FakeDialogs.h"
 #include "platform/fake/FakeInstanceGuard.h"
 #include "platform/fake/FakeRandom.h"
+#include "platform/fake/FakeRunningCopy.h"
 #include "platform/fake/FakeSettingsBackend.h"
 #include "platform/fake/FakeTrayIcon.h"
+#include "platform/fake/FakeWindowSystem.h"
 #include "widgets/app/Application.h"
 #include "widgets/app/SupportScreen.h"
 #include "widgets/controls/LinkLabel.h"
@@ -81,6 +83,8 @@ struct Rig {
     FakeBrowser browser;
     LoggingGuard instance{log};
     FakeTrayIcon tray;
+    FakeWindowSystem windowSystem;
+    FakeRunningCopy otherCopy;
     Platform platform{clock,
                       settings,
                       random,
@@ -91,7 +95,11 @@ struct Rig {
                       &tray,
                       QStringLiteral("KVFreeAugurix"),
                       QStringLiteral("/usr/bin/KVFreeAugurix"),
-                      {}};
+                      {},
+                      &windowSystem,
+                      nullptr,
+                      nullptr,
+                      &otherCopy};
     std::unique_ptr<Application> app;
 
     explicit Rig(bool updateReminder = true) : app(std::make_unique<Application>(platform, updateReminder))
@@ -100,6 +108,8 @@ struct Rig {
             log.steps.append(dialogs.shown.last().question ? QStringLiteral("question")
                                                            : QStringLiteral("message"));
         };
+        otherCopy.onListen = [this] { log.steps.append(QStringLiteral("listen")); };
+        otherCopy.onAsk = [this] { log.steps.append(QStringLiteral("ask the running copy")); };
     }
     void reminderDue()
     {
@@ -145,7 +155,7 @@ private slots:
         QVERIFY(rig.app->start());
 
         // The first start draws its first card in the window's load, after the seed.
-        QCOMPARE(rig.log.steps, (QStringList{"instance test", "question", "seed", "draw"}));
+        QCOMPARE(rig.log.steps, (QStringList{"instance test", "listen", "question", "seed", "draw"}));
         QVERIFY(!windowAtQuestion);
         QCOMPARE(rig.random.seeds, QList<quint64>{ClockSeed(kNow)});
         QVERIFY(rig.app->mainWindow());
@@ -190,13 +200,98 @@ private slots:
         QCOMPARE(shown.text, QStringLiteral("Application is already running"));
         QCOMPARE(shown.icon, Dialogs::Icon::Information);
         QVERIFY(!shown.question);
-        // Nothing else of the start-up runs: no reminder, no seed, no window.
-        QCOMPARE(rig.log.steps, (QStringList{"instance test", "message"}));
+        // After OK the running copy is asked to show its window; nothing else of the
+        // start-up runs: no reminder, no seed, no window, no listening.
+        QCOMPARE(rig.log.steps, (QStringList{"instance test", "message", "ask the running copy"}));
         // The running copy's settings are not even read.
         QCOMPARE(rig.settings.reads, 0);
         QVERIFY(rig.settings.writes.isEmpty());
         QVERIFY(!rig.app->mainWindow());
         QVERIFY(visibleWindows().isEmpty());
+    }
+
+    // The copy that runs listens from the moment it holds the lock, and a later start
+    // brings its window up as the tray icon's Show does, wherever the window was.
+    void laterStartBringsTheWindowForward_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("token");
+        QTest::newRow("in the tray") << "tray" << QString();
+        QTest::newRow("in the tray, Wayland token") << "tray" << QStringLiteral("token-1");
+        QTest::newRow("minimised, no tray") << "minimised" << QString();
+        QTest::newRow("on the screen") << "shown" << QString();
+        QTest::newRow("update question still open") << "question" << QString();
+    }
+    void laterStartBringsTheWindowForward()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, token);
+        Rig rig;
+        if (where == QLatin1String("question")) {
+            rig.reminderDue();
+            rig.dialogs.onShow = [&] { rig.otherCopy.laterStart(token); };
+        }
+        if (where == QLatin1String("minimised"))
+            rig.tray.available = false;
+        QVERIFY(rig.app->start());
+        QCOMPARE(rig.log.steps.mid(0, 2), (QStringList{"instance test", "listen"}));
+        MainWindow *window = rig.app->mainWindow();
+        if (where == QLatin1String("tray") || where == QLatin1String("minimised")) {
+            window->AddTrayIcon(); // as the title bar's close: to the tray, or minimised without one
+            QVERIFY(!window->isVisible() || window->isMinimized());
+        }
+        if (where != QLatin1String("question"))
+            rig.otherCopy.laterStart(token);
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->isMinimized());
+        QVERIFY(!rig.tray.present);
+        QCOMPARE(rig.windowSystem.tokens.value(0), token);
+        QCOMPARE(rig.otherCopy.asks, 0);
+    }
+
+    // Once the program is ending, a later start brings the support screen up instead.
+    void laterStartWhileEnding()
+    {
+        Rig rig;
+        QVERIFY(rig.app->start());
+        rig.app->mainWindow()->requestClose(MainWindow::CloseReason::Program);
+        SupportScreen *support = rig.app->supportScreen();
+        QVERIFY(support);
+        support->hide();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        support->show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        rig.otherCopy.laterStart();
+        QVERIFY(QTest::qWaitForWindowActive(support));
+    }
+
+    // The question comes before the main window exists; the display moment it held up
+    // runs as soon as the window is up, and only once.
+    void theQuestionAtStartOpenAcrossTheDisplayTime()
+    {
+        Rig rig;
+        rig.reminderDue();
+        const QDate today = kNow.date();
+        for (const auto &[key, value] :
+             {std::pair{"Hour", "7"}, {"Minute", "0"}, {"Second", "0"}, {"Card", "5"}})
+            rig.settings.entries.insert(QLatin1String(key), QLatin1String(value));
+        rig.settings.entries.insert(QStringLiteral("Date"), today.toString(Qt::ISODate));
+        rig.clock.set(QDateTime(today, QTime(6, 59, 50)));
+        rig.dialogs.onShow = [&] {
+            rig.log.steps.append(QStringLiteral("question"));
+            rig.clock.set(QDateTime(today, QTime(7, 0, 15)));
+        };
+        QVERIFY(rig.app->start());
+        QCOMPARE(rig.dialogs.shown.size(), 1);
+        QCOMPARE(rig.settings.entries.value(QStringLiteral("Date")), today.addDays(1).toString(Qt::ISODate));
+        QCOMPARE(rig.settings.entries.value(QStringLiteral("Card")), QStringLiteral("19")); // 0.25 x 78
+        QVERIFY(rig.app->mainWindow()->isVisible());
+        // The load's draw as at every start, then the moment's.
+        QCOMPARE(rig.log.steps, (QStringList{"instance test", "listen", "question", "seed", "draw", "draw"}));
     }
 
     void storeThatRefusesWritesStillStarts()

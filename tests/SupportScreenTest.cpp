@@ -191,7 +191,6 @@ private slots:
         QVERIFY(screen->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(!(screen->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(screen->windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(screen->testAttribute(Qt::WA_ShowWithoutActivating));
         QCOMPARE(child<QPushButton>(screen.get(), "cmdClose")->text(), QStringLiteral("E&xit"));
         QCOMPARE(child<QPushButton>(screen.get(), "Check1")->geometry(), QRect(2, 194, 479, 37));
         // Check1 comes first in the tab order, so it has the focus when the screen opens.
@@ -199,6 +198,50 @@ private slots:
         screen->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(screen.get()));
         QCOMPARE(QApplication::focusWidget(), child<QPushButton>(screen.get(), "Check1"));
+        screen->hide();
+    }
+
+    // Shown right after the exit question closed: the screen has the keyboard at once,
+    // without a click, and Esc does what E&xit does.
+    void keyboardAtOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<int>("pagesOpened");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier) << true << 0;
+        QTest::newRow("Alt+X") << int(Qt::Key_X) << int(Qt::AltModifier) << true << 0;
+        QTest::newRow("Space on Check1") << int(Qt::Key_Space) << int(Qt::NoModifier) << false << 1;
+        QTest::newRow("Shift+Esc") << int(Qt::Key_Escape) << int(Qt::ShiftModifier) << false << 0;
+    }
+    void keyboardAtOnce()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, ends);
+        QFETCH(int, pagesOpened);
+        Rig rig;
+        auto screen = rig.screen(0.1, 0.1);
+        // The question box had the keyboard; it closes as the screen appears.
+        QWidget question;
+        question.show();
+        question.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&question));
+        question.hide();
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+        QCOMPARE(QApplication::focusWidget(), child<QPushButton>(screen.get(), "Check1"));
+        const auto press = [&] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        };
+        if (ends) {
+            QVERIFY(endsProgram(press));
+            QVERIFY(!screen->isVisible());
+        } else {
+            press();
+            QVERIFY(screen->isVisible());
+        }
+        QCOMPARE(rig.browser.opened.size(), pagesOpened);
         screen->hide();
     }
 

@@ -3,6 +3,7 @@
 #include "widgets/controls/Colours.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -99,24 +100,31 @@ inline QList<QWidget *> TextBearingControls(QWidget *window)
 // then white; the colours are those of the window as really drawn. A pixel a glyph covers
 // by a share c shows c * ink + (1 - c) * what lies beneath, and the black drawing shows
 // (1 - c) * what lies beneath, so ink = (shown - black) / c.
-inline TextReading ReadText(QWidget *window, QWidget *control)
+// `area` narrows the reading to part of the control (one row of a list), in its coordinates.
+inline TextReading ReadText(QWidget *window, QWidget *control, QRect area = QRect())
 {
-    const auto drawn = [control](const QColor &ink) {
+    if (area.isNull())
+        area = control->rect();
+    const auto drawn = [control, area](const QColor &ink) {
         const QPalette original = control->palette();
         QPalette painted = original;
-        for (const QPalette::ColorRole role :
-             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                               QPalette::BrightText, QPalette::HighlightedText})
             painted.setColor(role, ink);
         control->setPalette(painted);
         QImage image(control->size(), QImage::Format_RGB32);
         image.fill(Qt::gray);
-        control->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        // A list's rows are drawn by its viewport, a child of its own.
+        const bool rowsInViewport = qobject_cast<QAbstractScrollArea *>(control) != nullptr;
+        control->render(&image, QPoint(), QRegion(),
+                        rowsInViewport ? QWidget::DrawWindowBackground | QWidget::DrawChildren
+                                       : QWidget::RenderFlags(QWidget::DrawWindowBackground));
         control->setPalette(original);
-        return image;
+        return image.copy(area);
     };
     const QImage black = drawn(Qt::black);
     const QImage white = drawn(Qt::white);
-    const QImage shown = window->grab(QRect(control->mapTo(window, QPoint(0, 0)), control->size()))
+    const QImage shown = window->grab(QRect(control->mapTo(window, area.topLeft()), area.size()))
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32);
     if (shown.size() != black.size())

@@ -29,6 +29,8 @@ USUAL = [
     (r"e2e\.accessibility", 90),  # estimate
     (r"e2e\.wayland", 120),  # estimate
     (r"e2e\.journal_notify", 120),  # measured: 116 s
+    (r"e2e\.second_start", 90),  # estimate: 23 to 27 s measured beside other builds
+    (r"e2e\.missed_draws", 120),  # estimate; measured 49 s beside two builds
     (r"e2e\.reversed", 120),  # measured: 48 s beside builds; 120 for a heavier load
     (r"package\.deb", 1200),  # estimate: a Release build of the program, then lintian
     (r"package\.hardening", 150),  # measured: 140 s

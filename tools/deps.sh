@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # build
   build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+  # build: the window manager hints Qt cannot express (platform/linux-widgets/QtWindowSystem)
+  libxcb1-dev
   # the formatting check
   clang-format
   # run: fonts, opening web pages, the Qt platform plugins

@@ -53,6 +53,7 @@ void UpdateReminder::CheckUpdateReminder()
     if (m_askedThisRun)
         return;
     m_askedThisRun = true;
+    m_questionOpenedAt = m_clock.now();
 
     const bool yes =
         m_dialogs.askYesNo(QStringLiteral(AUGURIX_TITLE),

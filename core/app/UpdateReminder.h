@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QDateTime>
+
+#include <optional>
+
 namespace augurix {
 
 class Clock;
@@ -14,6 +18,9 @@ public:
     // (AUGURIX_UPDATE_REMINDER=OFF). The check then neither asks nor touches the store.
     UpdateReminder(SettingsStore &store, Clock &clock, Dialogs &dialogs, Links &links, bool enabled);
     void CheckUpdateReminder();
+    // When this run's question was put to the user, if it was: nothing ticks while it is
+    // open, so the daily schedule looks back to that moment once the window is up.
+    std::optional<QDateTime> questionOpenedAt() const { return m_questionOpenedAt; }
 
 private:
     SettingsStore &m_store;
@@ -22,6 +29,7 @@ private:
     Links &m_links;
     bool m_enabled;
     bool m_askedThisRun = false;
+    std::optional<QDateTime> m_questionOpenedAt;
 };
 
 } // namespace augurix

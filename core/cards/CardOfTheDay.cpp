@@ -92,7 +92,7 @@ void CardOfTheDay::SetReversedEnabled(bool enabled)
         ShowCard(*stored, false);
 }
 
-void CardOfTheDay::RunLoadCardStep()
+bool CardOfTheDay::RunLoadCardStep()
 {
     const QString hour = m_store.ReadSetting(QString(Entry::Hour.key));
     const auto stored = ParseCardIndex(m_store.ReadSetting(Entry::Card));
@@ -105,7 +105,7 @@ void CardOfTheDay::RunLoadCardStep()
             m_store.WriteSetting(time, time.defaultText);
         LoadCards();
         m_view.bringPanelToFront(Panel::Settings);
-        return;
+        return true;
     }
 
     // The rest of a later run's store is kept as it is; an hour the lists do not hold
@@ -124,6 +124,7 @@ void CardOfTheDay::RunLoadCardStep()
         LoadCards();
     }
     m_view.bringPanelToFront(Panel::Tarot);
+    return false;
 }
 
 } // namespace augurix

@@ -33,8 +33,9 @@ public:
     PastCard LoadCards();
     // Shows the card and stores it, "Card" and "CardReversed" in one save.
     void ShowCard(CardIndex index, bool reversed = false);
-    // The main window's load step: first run or the stored card again.
-    void RunLoadCardStep();
+    // The main window's load step: first run or the stored card again. True on the first
+    // run, whose draw is the day's card.
+    bool RunLoadCardStep();
 
     // "Reversed Cards" (the entry "Reversed"): off unless it reads "True".
     static bool ReversedEnabled(const SettingsStore &store);

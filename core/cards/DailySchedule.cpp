@@ -70,31 +70,106 @@ bool DailySchedule::IsDrawDue(const std::optional<QDate> &due, const QDate &toda
     return !due || *due <= today || *due > today.addDays(1);
 }
 
+std::optional<QDate> DailySchedule::LatestMomentBetween(const QDateTime &from, const QDateTime &to,
+                                                        int displaySecond)
+{
+    if (to < from)
+        return std::nullopt;
+    const QDate last = secondOfDay(to) >= displaySecond ? to.date() : to.date().addDays(-1);
+    if (last > from.date() || (last == from.date() && displaySecond > secondOfDay(from)))
+        return last;
+    return std::nullopt;
+}
+
+std::optional<QDate> DailySchedule::PassedToday(const QDateTime &now, int displaySecond)
+{
+    if (secondOfDay(now) >= displaySecond)
+        return now.date();
+    return std::nullopt;
+}
+
+bool DailySchedule::CatchUpEnabled(const SettingsStore &store)
+{
+    return store.ReadTruth(Entry::CatchUp);
+}
+
+void DailySchedule::SetCatchUpEnabled(SettingsStore &store, bool enabled)
+{
+    store.WriteSetting(Entry::CatchUp, TruthText(enabled));
+}
+
+std::optional<int> DailySchedule::readDisplaySecond() const
+{
+    return DisplaySecond(m_store.ReadSetting(QString(Entry::Hour.key)),
+                         m_store.ReadSetting(QString(Entry::Minute.key)),
+                         m_store.ReadSetting(QString(Entry::Second.key)));
+}
+
+void DailySchedule::runMoment(const QDate &day)
+{
+    const auto due = DateFromText(m_store.ReadSetting(Entry::Date), day);
+    std::optional<PastCard> drawn;
+    if (IsDrawDue(due, day)) {
+        m_store.WriteSetting(Entry::Date, DateToText(day.addDays(1)));
+        drawn = m_cards.LoadCards(day);
+    }
+    m_view.showWindowNormal();
+    if (drawn && m_notice)
+        m_notice->Announce(drawn->index, drawn->reversed);
+}
+
+void DailySchedule::runMissedMoment(const QDate &day)
+{
+    // Unlike a moment on time, a missed one that finds its card drawn leaves the window
+    // where the user put it.
+    if (IsDrawDue(DateFromText(m_store.ReadSetting(Entry::Date), day), day))
+        runMoment(day);
+}
+
+void DailySchedule::Start(const std::optional<QDateTime> &heldSince)
+{
+    const QDateTime now = m_clock.now();
+    m_previousTick = now;
+    const auto display = readDisplaySecond();
+    if (!display)
+        return;
+    std::optional<QDate> missed;
+    if (heldSince)
+        missed = LatestMomentBetween(*heldSince, now, *display);
+    if (!missed && CatchUpEnabled(m_store))
+        missed = PassedToday(now, *display);
+    if (missed)
+        runMissedMoment(*missed);
+}
+
 void DailySchedule::Tick()
 {
     const QDateTime now = m_clock.now();
     const std::optional<QDateTime> previous = m_previousTick;
     m_previousTick = now;
 
-    const auto display = DisplaySecond(m_store.ReadSetting(QString(Entry::Hour.key)),
-                                       m_store.ReadSetting(QString(Entry::Minute.key)),
-                                       m_store.ReadSetting(QString(Entry::Second.key)));
+    const auto display = readDisplaySecond();
     if (!display)
         return;
-    const auto moment = DisplayMoment(previous, now, *display);
-    if (!moment)
+    if (const auto moment = DisplayMoment(previous, now, *display)) {
+        runMoment(*moment);
         return;
-
-    const QDate today = *moment;
-    const auto due = DateFromText(m_store.ReadSetting(Entry::Date), today);
-    std::optional<PastCard> drawn;
-    if (IsDrawDue(due, today)) {
-        m_store.WriteSetting(Entry::Date, DateToText(today.addDays(1)));
-        drawn = m_cards.LoadCards(today);
     }
-    m_view.showWindowNormal();
-    if (drawn && m_notice)
-        m_notice->Announce(drawn->index, drawn->reversed);
+    // The first tick after a gap (a sleep, the clock moved): with catch-up on, today's
+    // display moment, passed in the gap, runs now if its draw is still due. Cheapest
+    // questions first: this runs every second.
+    if (!previous || !CatchUpEnabled(m_store))
+        return;
+    const auto today = PassedToday(now, *display);
+    if (!today)
+        return;
+    // On the wall clock, which needs no time-zone lookup: a daylight-saving shift then looks
+    // like a gap too, and at most asks once more whether today's draw is still due.
+    const qint64 gap = previous->date().daysTo(now.date()) * 86'400'000 +
+                       (now.time().msecsSinceStartOfDay() - previous->time().msecsSinceStartOfDay());
+    if (gap >= 0 && gap <= kMaxTickGapMs)
+        return;
+    runMissedMoment(*today);
 }
 
 } // namespace augurix

@@ -2,7 +2,8 @@
 
 #include "platform/CardJournal.h"
 
-#include <algorithm>
+#include <QMap>
+
 #include <optional>
 
 namespace augurix {
@@ -60,21 +61,29 @@ QByteArray JournalLine(const PastCard &card)
 PastCards ReadPastCards(const QByteArray &journal)
 {
     PastCards result;
+    // The day's card is the last one recorded for it: a clock set back, or a start that
+    // had to draw again, adds a later line for a day the journal already holds.
+    QMap<QDate, PastCard> byDay;
     qsizetype start = 0;
     while (start < journal.size()) {
         qsizetype end = journal.indexOf('\n', start);
         if (end < 0)
             end = journal.size(); // the last write was cut short, or the newline was
-        const QByteArrayView line = QByteArrayView(journal).sliced(start, end - start);
+        // A file saved on another system ends its lines with "\r\n"; an editor may leave blanks.
+        const QByteArrayView line = QByteArrayView(journal).sliced(start, end - start).trimmed();
         start = end + 1;
         if (line.isEmpty())
             continue;
         if (const auto card = ParseLine(line))
-            result.cards.append(*card);
+            byDay.insert(card->day, *card);
         else
             ++result.skippedLines;
     }
-    std::reverse(result.cards.begin(), result.cards.end());
+    result.cards.reserve(byDay.size());
+    for (auto it = byDay.constEnd(); it != byDay.constBegin();) {
+        --it;
+        result.cards.append(it.value());
+    }
     return result;
 }
 

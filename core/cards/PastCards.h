@@ -21,7 +21,7 @@ struct PastCard {
 
 // The journal's text, read back.
 struct PastCards {
-    QList<PastCard> cards; // newest first
+    QList<PastCard> cards; // one per day, newest day first
     int skippedLines = 0;  // damaged, hand-edited or cut by a kill
 };
 
@@ -32,7 +32,9 @@ struct PastCards {
 // "2026-12-13 R5" what is left of "2026-12-13 R54". Older versions, which know only the
 // upright line, skip a reversed one as a line they cannot read.
 QByteArray JournalLine(const PastCard &card);
-// Every line that reads back as a day and a card index; the rest are counted and skipped.
+// The card of each day the journal names: of the lines that read back as a day and a card
+// index (blanks and a "\r" around them allowed), the last one for that day. The rest are
+// counted and skipped. The file keeps every line; only the listing is by day.
 PastCards ReadPastCards(const QByteArray &journal);
 
 // Adds a newly drawn card of the day to the journal, if there is one.

@@ -58,6 +58,11 @@ inline constexpr Setting Reversed{QLatin1String("Reversed"), QLatin1String("Fals
 inline constexpr Setting CardReversed{QLatin1String("CardReversed"), QLatin1String("False"),
                                       Setting::Form::Truth};
 
+// "Catch Up Missed Draws": a day's draw missed while the computer was off or asleep at the
+// display time is made at the start or the wake-up after it. Off unless it reads "True";
+// older versions ignore it.
+inline constexpr Setting CatchUp{QLatin1String("CatchUp"), QLatin1String("False"), Setting::Form::Truth};
+
 } // namespace Entry
 
 } // namespace augurix

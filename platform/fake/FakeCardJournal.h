@@ -16,11 +16,11 @@ public:
         text.append(line);
         return true;
     }
-    std::optional<QByteArray> contents() const override
+    JournalText contents() const override
     {
         if (unreadable)
-            return std::nullopt;
-        return text;
+            return {std::nullopt, QStringLiteral("it is not a regular file")};
+        return {text, {}};
     }
     QString location() const override { return QStringLiteral("/data/KVFreeAugurix/history.txt"); }
 

@@ -2,6 +2,7 @@
 
 #include "core/app/AppInfo.h"
 #include "platform/linux/AbandonedLockFile.h"
+#include "platform/linux/PrivateFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace augurix {
 
@@ -97,16 +99,18 @@ void IniSettingsBackend::setAsideDamagedFile() const
     open();
     for (auto it = readable.cbegin(); it != readable.cend(); ++it)
         m_settings->setValue(it.key(), it.value());
+    CreatePrivateFile(m_path); // the clean file is as private as a new one
     m_settings->sync();
 }
 
-void IniSettingsBackend::warnOnce(const char *what)
+void IniSettingsBackend::warnOnce(const char *what, const QString &cause)
 {
     if (m_warned)
         return;
     m_warned = true;
-    std::fprintf(stderr, AUGURIX_TITLE ": %s %s; changes are kept only until the program ends.\n", what,
-                 qPrintable(QDir::toNativeSeparators(m_path)));
+    const QString because = cause.isEmpty() ? QString() : QStringLiteral(": ") + cause;
+    std::fprintf(stderr, AUGURIX_TITLE ": %s %s%s; changes are kept only until the program ends.\n", what,
+                 qPrintable(QDir::toNativeSeparators(m_path)), qPrintable(because));
 }
 
 QString IniSettingsBackend::sectionKey(const QString &key)
@@ -151,7 +155,10 @@ bool IniSettingsBackend::setValues(const QList<QPair<QString, QString>> &entries
     QSettings &file = settings();
     for (auto it = m_unsaved.cbegin(); it != m_unsaved.cend(); ++it)
         file.setValue(it.key(), it.value());
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    // The user's own settings: a folder made here is 0700, and a file made here 0600 (the
+    // save writes a new file over it and keeps that mode).
+    const auto folder = MakePrivateFolder(QFileInfo(m_path).absolutePath());
+    const int fileError = folder ? 0 : CreatePrivateFile(m_path);
     // One sync writes the whole file anew and renames it into place: all of these
     // entries reach the disk together, or none of them.
     file.sync();
@@ -159,8 +166,11 @@ bool IniSettingsBackend::setValues(const QList<QPair<QString, QString>> &entries
     m_lastSyncOk = ok;
     if (ok)
         m_unsaved.clear();
+    else if (folder)
+        warnOnce("cannot save settings to", Describe(*folder));
     else
-        warnOnce("cannot save settings to");
+        warnOnce("cannot save settings to",
+                 fileError ? QString::fromLocal8Bit(std::strerror(fileError)) : QString());
     return ok;
 }
 

@@ -38,7 +38,7 @@ private:
     QSettings &settings() const;
     void open() const;
     void setAsideDamagedFile() const;
-    void warnOnce(const char *what);
+    void warnOnce(const char *what, const QString &cause = {});
 
     QString m_path;
     mutable std::unique_ptr<QSettings> m_settings;

@@ -1,16 +1,18 @@
 #include "platform/linux/LockFileInstanceGuard.h"
 
+#include "core/app/AppInfo.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace augurix {
 
@@ -45,7 +47,8 @@ bool WriteOwner(int fd)
 
 } // namespace
 
-LockFileInstanceGuard::LockFileInstanceGuard(const QString &appName) : m_path(lockPathFor(appName))
+LockFileInstanceGuard::LockFileInstanceGuard(const QString &appName, QList<LockFolder> folders)
+    : m_appName(appName), m_folders(folders.isEmpty() ? LockFolderCandidates(appName) : std::move(folders))
 {
 }
 
@@ -61,45 +64,73 @@ LockFileInstanceGuard::~LockFileInstanceGuard()
     ::close(m_fd);
 }
 
-QString LockFileInstanceGuard::lockPathFor(const QString &appName)
-{
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString folder = runtime.isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                                     QLatin1Char('/') + appName
-                               : runtime;
-    return folder + QLatin1Char('/') + appName + QStringLiteral(".lock");
-}
-
 bool LockFileInstanceGuard::anotherIsRunning()
 {
     if (m_fd >= 0)
         return false; // asked again after this copy took the lock
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    const QByteArray path = QFile::encodeName(m_path);
+    QStringList faults;
+    bool another = false;
+    for (const LockFolder &folder : std::as_const(m_folders)) {
+        QString fault;
+        const Outcome outcome = tryFolder(folder, fault);
+        if (outcome == Outcome::Unusable) {
+            faults << folder.what.arg(folder.path) + QLatin1Char(' ') + fault;
+            continue;
+        }
+        m_folder = folder.path;
+        another = outcome == Outcome::HeldByAnother;
+        break;
+    }
+    if (faults.isEmpty())
+        return another;
+    // Said once, so a user who wonders why the lock is not where the README says learns it.
+    m_passedOver =
+        faults.join(QStringLiteral("; ")) +
+        (m_folder.isEmpty() ? QStringLiteral(", and no other folder can hold the single-copy lock: "
+                                             "nothing keeps a second copy from running.")
+                            : QStringLiteral(", so the single-copy lock is kept in %1.").arg(m_folder));
+    std::fprintf(stderr, AUGURIX_TITLE ": %s\n", qPrintable(m_passedOver));
+    return another;
+}
+
+LockFileInstanceGuard::Outcome LockFileInstanceGuard::tryFolder(const LockFolder &folder, QString &fault)
+{
+    fault = LockFolderFault(folder.path, ::getuid(), folder.ownFolder);
+    if (!fault.isEmpty())
+        return Outcome::Unusable;
+    const QString lockPath = folder.path + QLatin1Char('/') + m_appName + QStringLiteral(".lock");
+    const QByteArray path = QFile::encodeName(lockPath);
     // A lock file removed by a copy that ended just after this one opened it is tried again;
     // that can happen only as often as copies end, so a few tries are plenty.
     for (int attempt = 0; attempt < 10; ++attempt) {
-        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600);
-        // A folder or file we cannot use must not keep the program from starting at all.
-        if (fd < 0)
-            return false;
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0600);
+        if (fd < 0) {
+            fault = QStringLiteral("cannot hold a lock file (%1)")
+                        .arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return Outcome::Unusable;
+        }
         if (LockWithoutWaiting(fd) != 0) {
             // Only a lock held by a live copy makes this one give way; a file system
-            // without locks must not stop the program either.
-            const bool heldByAnother = errno == EWOULDBLOCK;
+            // without locks sends it on to the next folder.
+            const int error = errno;
             ::close(fd);
-            return heldByAnother;
+            if (error == EWOULDBLOCK)
+                return Outcome::HeldByAnother;
+            fault =
+                QStringLiteral("cannot lock a file (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+            return Outcome::Unusable;
         }
         if (!IsFileAt(fd, path)) {
             ::close(fd);
             continue;
         }
         m_fd = fd;
+        m_path = lockPath;
         WriteOwner(fd);
-        return false;
+        return Outcome::Held;
     }
-    return false;
+    fault = QStringLiteral("keeps losing its lock file");
+    return Outcome::Unusable;
 }
 
 } // namespace augurix

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The main window as a screen reader finds it over AT-SPI: the names and roles of its
 # controls, the links' press action, the picture named after each card drawn, and
-# nothing announced that lies outside the window.
+# nothing announced that lies outside the window; then the History window's list and
+# the picture named after the past card chosen in it.
 #   accessibility.sh <path to KVFreeAugurix>
 AUGURIX_BIN=${1:?usage: accessibility.sh <program>}
 source "$(dirname "$0")/lib.sh"
@@ -102,6 +103,29 @@ read_tree
 drawn=$(card_label)
 check "the card panel names the card drawn" eval '[[ -n "$drawn" && ( "$drawn" != Temperance || "$(conf_get Card)" == 5 ) ]]'
 check "the pictures are named after the card drawn" test "$(picture_names)" == "$drawn"
+kill_hard "$APP_PID"
+
+scenario "the History window: the list by its caption, the picture by the card chosen"
+export XDG_DATA_HOME="$E2E_TMP/scenario-$E2E_SCENARIOS/data"
+mkdir -p "$XDG_DATA_HOME/$APP"
+printf '2026-12-11 03\n2026-12-12 77\n2026-12-13 00\n' >"$XDG_DATA_HOME/$APP/history.txt"
+write_conf Hour=7 Minute=0 Second=0 Date=2026-12-14 Card=5
+start_app "$AUGURIX_BIN"
+main=$(wait_window "$TITLE" 20)
+check "the window is up" test -n "$main"
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+xdotool key alt+t && sleep 0.3 && xdotool key h
+HISTORY="KV Free Augurix - History"
+check "Tools -> History opens its window" has_window "$HISTORY" 10
+read_history() { timeout 60 /usr/bin/python3 "$TREE_TOOL" dump "$APP" 20 "$HISTORY" >"$TREE"; }
+check "its tree is on the accessibility bus" read_history
+check "the list is named by its caption" shows_node list "Past cards"
+check "the picture is named after the newest card" shows_node image "Death"
+check "the frame is named by its caption" shows_node panel "Augurix of the Day"
+xdotool key Down
+sleep 0.5
+read_history
+check "the picture is named after the card chosen" shows_node image "Two of Pentacles"
 kill_hard "$APP_PID"
 
 summary

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """What a screen reader sees of a running program, read over AT-SPI.
 
-  atspi_tree.py dump <application> [seconds]
-      Waits until the application's window is on the accessibility bus, then prints
-      every object below it, one a line, fields separated by tabs:
+  atspi_tree.py dump <application> [seconds] [window]
+      Waits until the application's window (the one named `window`, a dialog too, when
+      given) is on the accessibility bus, then prints every object below it, one a line,
+      fields separated by tabs:
         role, name, "showing" or "-", "inside" or "outside" (whether its extents meet
         the window's), its actions, the names of the objects that label it.
       The entries of the drop-down lists are left out.
@@ -16,7 +17,8 @@ import time
 import pyatspi
 
 
-def window_of(application, seconds):
+def window_of(application, seconds, name=None):
+    roles = (pyatspi.ROLE_FRAME,) if name is None else (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG)
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         for app in pyatspi.Registry.getDesktop(0):
@@ -24,7 +26,7 @@ def window_of(application, seconds):
                 continue
             for i in range(app.childCount):
                 frame = app.getChildAtIndex(i)
-                if frame is not None and frame.getRole() == pyatspi.ROLE_FRAME \
+                if frame is not None and frame.getRole() in roles and (name is None or frame.name == name) \
                         and frame.getState().contains(pyatspi.STATE_SHOWING) and frame.childCount > 0:
                     return frame
         time.sleep(0.2)
@@ -68,8 +70,8 @@ def objects(root):
         yield from objects(child)
 
 
-def dump(application, seconds=20):
-    window = window_of(application, seconds)
+def dump(application, seconds=20, name=None):
+    window = window_of(application, seconds, name)
     area = extents(window)
     for obj in objects(window):
         showing = obj.getState().contains(pyatspi.STATE_SHOWING)
@@ -92,8 +94,8 @@ def press(application, role, name, action_name="Press"):
 
 if __name__ == "__main__":
     command, *arguments = sys.argv[1:] or ["help"]
-    if command == "dump" and len(arguments) in (1, 2):
-        dump(arguments[0], *[float(a) for a in arguments[1:]])
+    if command == "dump" and len(arguments) in (1, 2, 3):
+        dump(arguments[0], *[float(a) for a in arguments[1:2]], *arguments[2:])
     elif command == "press" and len(arguments) in (3, 4):
         sys.exit(press(*arguments))
     else:

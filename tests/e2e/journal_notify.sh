@@ -110,6 +110,23 @@ check "the restart adds no line" eval '(( $(wc -l <"$JOURNAL") == 1 ))'
 check "no notification at a start" eval '(( $(notices) == 1 ))'
 kill_hard "$APP_PID"
 
+journal_scenario "the clock set ahead, then put right: each day listed once, newest first"
+write_conf Hour=7 Minute=0 Second=0 Date=2026-12-14 Card=5 Notify=False
+start_before "2026-12-14 06:59:57"
+check "a draw four days ahead" wait_conf Date 2026-12-15 8
+set_clock "2026-12-10 06:59:57"
+check "a draw once the clock is right" wait_conf Date 2026-12-11 8
+set_clock "2026-12-14 06:59:57"
+check "a second draw for the day drawn ahead" wait_conf Date 2026-12-15 8
+check "the journal keeps all three lines" wait_for 3 eval '(( $(wc -l <"$JOURNAL") == 3 ))'
+last=$(tail -n1 "$JOURNAL")
+check "--history lists each day once, newest first, with the day's last card" \
+    eval '[[ "$("$AUGURIX_BIN" --history | cut -c1-10 | tr "\n" " ")" == "2026-12-14 2026-12-10 " &&
+             "$("$AUGURIX_BIN" --history 1)" == "2026-12-14  $("$AUGURIX_BIN" --today | head -n1)" &&
+             "$last" == "2026-12-14 "* ]]'
+check "the journal is the user's alone" eval '[[ "$(stat -c %a "$JOURNAL" "$(dirname "$JOURNAL")" | tr "\n" " ")" == "600 700 " ]]'
+kill_hard "$APP_PID"
+
 journal_scenario "no notification service, and a journal that cannot be written"
 kill -TERM "$STUB_PID"
 wait "$STUB_PID" 2>/dev/null

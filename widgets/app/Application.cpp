@@ -7,6 +7,8 @@
 #include "platform/InstanceGuard.h"
 #include "platform/Platform.h"
 #include "platform/RandomSource.h"
+#include "platform/RunningCopy.h"
+#include "platform/WindowSystem.h"
 #include "widgets/app/SupportScreen.h"
 #include "widgets/app/UnloadAllForms.h"
 
@@ -48,12 +50,18 @@ bool Application::start()
     bool anotherRuns = false;
     runStep("single instance", [&] { anotherRuns = m_platform.instance.anotherIsRunning(); });
     if (anotherRuns) {
-        // The running copy is left alone: not raised, not told anything.
         m_platform.dialogs.message(QString::fromLatin1(kTitle),
                                    QStringLiteral("Application is already running"),
                                    Dialogs::Icon::Information);
+        // Then the running copy shows its window, which is what the user started us for.
+        if (m_platform.runningCopy)
+            runStep("bring the running copy forward", [&] { m_platform.runningCopy->askToShow(); });
         UnloadAllForms();
         return false;
+    }
+    if (m_platform.runningCopy) {
+        connect(m_platform.runningCopy, &RunningCopy::showRequested, this, &Application::showForLaterStart);
+        runStep("listen for later starts", [&] { m_platform.runningCopy->listen(); });
     }
 
     runStep("update reminder", [&] { m_reminder.CheckUpdateReminder(); });
@@ -68,8 +76,28 @@ bool Application::start()
         m_window->Load();
         if (!m_ending && !m_window->startsHidden())
             m_window->show();
+        // A later start knocked while the update question was still open.
+        if (!m_ending && m_showWhenLoaded)
+            m_window->RestoreFromTray();
     });
     return !m_ending;
+}
+
+void Application::showForLaterStart(const QString &activationToken)
+{
+    if (m_ending)
+        return;
+    if (m_platform.windowSystem)
+        m_platform.windowSystem->handOnActivationToken(activationToken);
+    if (m_support) {
+        // The program is on its way out: what is left to bring forward is the support screen.
+        m_support->raise();
+        m_support->activateWindow();
+    } else if (m_window) {
+        m_window->RestoreFromTray();
+    } else {
+        m_showWhenLoaded = true;
+    }
 }
 
 void Application::endSession()

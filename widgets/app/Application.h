@@ -41,6 +41,8 @@ public:
 
 private:
     void onUnloaded(MainWindow::CloseReason reason);
+    // A later start asked for the window: it comes up as the tray icon's Show brings it.
+    void showForLaterStart(const QString &activationToken);
     void finish();
 
     Platform &m_platform;
@@ -50,6 +52,7 @@ private:
     QPointer<MainWindow> m_window;
     QPointer<SupportScreen> m_support;
     bool m_ending = false;
+    bool m_showWhenLoaded = false;
 };
 
 } // namespace augurix

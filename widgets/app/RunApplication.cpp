@@ -4,6 +4,7 @@
 #include "core/app/BuildOptions.h"
 #include "platform/Platform.h"
 #include "platform/linux-widgets/DbusDesktopNotifier.h"
+#include "platform/linux-widgets/LocalSocketRunningCopy.h"
 #include "platform/linux-widgets/QtDialogs.h"
 #include "platform/linux-widgets/QtTrayIcon.h"
 #include "platform/linux-widgets/QtWindowSystem.h"
@@ -29,8 +30,9 @@ namespace {
 
 // The desktop's own services, alive for the whole run.
 struct DesktopServices {
-    explicit DesktopServices(const QString &appName)
-        : settings(appName), autostart(QStringLiteral(AUGURIX_APP_ID)), instance(appName), journal(appName)
+    DesktopServices(const QString &appName, const QString &activationToken)
+        : settings(appName), autostart(QStringLiteral(AUGURIX_APP_ID)), instance(appName),
+          runningCopy(instance, appName, activationToken), journal(appName)
     {
     }
 
@@ -41,6 +43,8 @@ struct DesktopServices {
     QtDialogs dialogs;
     XdgBrowser browser;
     LockFileInstanceGuard instance;
+    // After the lock, so it closes its socket while this copy still holds the lock.
+    LocalSocketRunningCopy runningCopy;
     QtTrayIcon tray;
     QtWindowSystem windowSystem;
     FileCardJournal journal;
@@ -59,6 +63,8 @@ QStringList WindowArguments(const QStringList &arguments)
 
 int RunApplication(int &argc, char **argv)
 {
+    // Read before Qt starts: its X11 backend takes the startup id out of the environment.
+    const QString activationToken = LocalSocketRunningCopy::ActivationTokenFromEnvironment();
     WindowSystemGuard windowSystemGuard;
     QApplication qtApp(argc, argv);
     windowSystemGuard.release();
@@ -70,7 +76,7 @@ int RunApplication(int &argc, char **argv)
 
     const QString programPath = QApplication::applicationFilePath();
     const QString appName = QFileInfo(programPath).completeBaseName();
-    DesktopServices services(appName);
+    DesktopServices services(appName, activationToken);
     Platform platform{services.clock,
                       services.settings,
                       services.random,
@@ -84,7 +90,8 @@ int RunApplication(int &argc, char **argv)
                       WindowArguments(QApplication::arguments()),
                       &services.windowSystem,
                       &services.journal,
-                      &services.notifier};
+                      &services.notifier,
+                      &services.runningCopy};
 
     Application app(platform, build::kUpdateReminder);
     TerminationSignals termination;

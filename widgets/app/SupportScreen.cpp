@@ -13,6 +13,7 @@
 #include "widgets/controls/Twips.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -98,8 +99,6 @@ SupportScreen::SupportScreen(Links &links, RandomSource &random, Clock &clock, Q
     setWindowTitle(QStringLiteral(AUGURIX_WINDOW_TITLE));
     setWindowIcon(ProgramIcon());
     setFixedSize(Twips(7245), Twips(3945));
-    // On top of everything, yet it must not take the keyboard from what the user is doing.
-    setAttribute(Qt::WA_ShowWithoutActivating);
 
     const QString site = Links::HomeAddress().host();
 
@@ -167,6 +166,20 @@ void SupportScreen::showEvent(QShowEvent *event)
 {
     CentreOnScreen(*this);
     QWidget::showEvent(event);
+    // The user has just ended the program from one of its windows, which is gone now: the
+    // keyboard comes here, so Esc and Alt+X work at once.
+    raise();
+    activateWindow();
+    m_check->setFocus();
+}
+
+void SupportScreen::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        m_close->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void SupportScreen::closeEvent(QCloseEvent *event)

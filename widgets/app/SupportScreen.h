@@ -35,6 +35,8 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Esc does what E&xit does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void onCheckToggled(bool checked);

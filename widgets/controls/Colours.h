@@ -37,8 +37,11 @@ inline QColor DisabledTextOnWhite()
 // Fixes `widget`'s surface and the text on it, in every state, for it and its children.
 // Wherever the program chooses a surface colour it chooses the text's too: a dark or
 // high-contrast desktop palette must never leave text the colour of what it lies on.
+// A list's selected row is drawn in `selection` with `selectedText` where they are given;
+// without them it keeps the desktop's pair, which reads on its own.
 inline void SetFixedColours(QWidget *widget, const QColor &surface, const QColor &text,
-                            const QColor &disabledText)
+                            const QColor &disabledText, const QColor &selection = QColor(),
+                            const QColor &selectedText = QColor())
 {
     QPalette palette = widget->palette();
     for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
@@ -48,6 +51,10 @@ inline void SetFixedColours(QWidget *widget, const QColor &surface, const QColor
         palette.setColor(QPalette::Active, role, text);
         palette.setColor(QPalette::Inactive, role, text);
         palette.setColor(QPalette::Disabled, role, disabledText);
+    }
+    if (selection.isValid() && selectedText.isValid()) {
+        palette.setColor(QPalette::Highlight, selection);
+        palette.setColor(QPalette::HighlightedText, selectedText);
     }
     widget->setPalette(palette);
 }

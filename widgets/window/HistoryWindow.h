@@ -16,8 +16,8 @@ namespace augurix {
 class HistoryWindow : public QDialog {
     Q_OBJECT
 public:
-    // `readable` is false when the journal is there but could not be read.
-    HistoryWindow(const PastCards &past, bool readable, QWidget *parent = nullptr);
+    // `failure` says why the journal could not be read; it is empty when it was read.
+    HistoryWindow(const PastCards &past, const QString &failure, QWidget *parent = nullptr);
 
     // The card on show, if any.
     std::optional<CardIndex> shownCard() const

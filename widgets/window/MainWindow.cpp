@@ -107,6 +107,8 @@ void MainWindow::connectActions()
     // Only the user's choice is stored: the load sets the tick without writing.
     connect(m_ui.mnuNotify, &QAction::triggered, this,
             [this](bool checked) { CardNotice::SetNotifyEnabled(m_store, checked); });
+    connect(m_ui.mnuCatchUp, &QAction::triggered, this,
+            [this](bool checked) { DailySchedule::SetCatchUpEnabled(m_store, checked); });
     connect(m_ui.mnuReversed, &QAction::triggered, this,
             [this](bool checked) { m_cards.SetReversedEnabled(checked); });
 
@@ -152,11 +154,17 @@ void MainWindow::Load()
     }
 
     m_panel->FillLists();
-    m_cards.RunLoadCardStep();
+    const bool firstRun = m_cards.RunLoadCardStep();
     m_panel->LoadSettings();
     m_ui.mnuNotify->setChecked(CardNotice::NotifyEnabled(m_store));
+    m_ui.mnuCatchUp->setChecked(DailySchedule::CatchUpEnabled(m_store));
     m_ui.mnuReversed->setChecked(CardOfTheDay::ReversedEnabled(m_store));
     m_timer1->start();
+    // Nothing ticked while the update question was open, nor while the program was not
+    // running: the schedule makes up for a display moment missed there. A first run has
+    // just drawn the day's card.
+    if (!firstRun)
+        m_schedule.Start(m_reminder.questionOpenedAt());
 }
 
 bool MainWindow::startsHidden() const
@@ -244,13 +252,17 @@ void MainWindow::ShowHistory()
 {
     if (m_unloaded)
         return;
-    const std::optional<QByteArray> journal =
-        m_platform.journal ? m_platform.journal->contents() : std::optional<QByteArray>(QByteArray());
-    // Read afresh each time it opens, so a card drawn meanwhile is there.
+    // Read afresh each time it opens, so a card drawn meanwhile is there. The read never
+    // waits (a named pipe is refused) and is capped, so the timer is never held up.
+    const JournalText journal =
+        m_platform.journal ? m_platform.journal->contents() : JournalText{QByteArray(), {}};
     if (m_history)
         m_history->close();
-    m_history = new HistoryWindow(ReadPastCards(journal.value_or(QByteArray())), journal.has_value(), this);
+    m_history = new HistoryWindow(ReadPastCards(journal.text.value_or(QByteArray())), journal.failure, this);
     m_history->setAttribute(Qt::WA_DeleteOnClose);
+    m_history->winId();
+    if (m_platform.windowSystem)
+        m_platform.windowSystem->offerCloseOnly(m_history->windowHandle());
     m_history->show();
     m_history->raise();
     m_history->activateWindow();
@@ -287,6 +299,9 @@ void MainWindow::showEvent(QShowEvent *event)
     if (m_watchingScreen || !windowHandle())
         return;
     m_watchingScreen = true;
+    // Before the window is first mapped: it has a close button and nothing else.
+    if (m_platform.windowSystem)
+        m_platform.windowSystem->offerCloseOnly(windowHandle());
     // Moved to a screen of another scale: the picture is decoded again for it.
     connect(windowHandle(), &QWindow::screenChanged, this, [this] { showPictures(); });
 }

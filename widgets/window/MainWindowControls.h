@@ -45,6 +45,7 @@ struct MainWindowControls {
     QAction *mnuSettings = nullptr;
     QAction *mnuHistory = nullptr;
     QAction *mnuNotify = nullptr;
+    QAction *mnuCatchUp = nullptr;
     QAction *mnuReversed = nullptr;
     QAction *mnuOnline = nullptr;
     QAction *mnuVisit = nullptr;

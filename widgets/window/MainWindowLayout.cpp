@@ -3,6 +3,7 @@
 #include "widgets/controls/FrameBox.h"
 #include "widgets/controls/LinkLabel.h"
 #include "widgets/controls/ProgramFont.h"
+#include "widgets/controls/SelectableText.h"
 #include "widgets/controls/Twips.h"
 #include "widgets/window/CardImageList.h"
 #include "widgets/window/MainWindowControls.h"
@@ -124,6 +125,8 @@ void buildCardPanel(QWidget *client, MainWindowControls &ui)
                                      VerdanaFont(9, true), 2895, 285, 1095, 210));
     ui.lblCardDesc =
         label(ui.fraTarot, "lblCardDesc", QStringLiteral("Desc"), VerdanaFont(8.25), 2895, 630, 3285, 3405);
+    MakeTextSelectable(ui.lblCardName);
+    MakeTextSelectable(ui.lblCardDesc);
 }
 
 void buildSettingsPanel(QWidget *client, MainWindowControls &ui)

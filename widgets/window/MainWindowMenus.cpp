@@ -57,7 +57,11 @@ void BuildMenus(QMainWindow *window, MainWindowControls &ui)
     ui.mnuNotify = item(tools, "mnuNotify", QStringLiteral("&Notify at Display Time"));
     ui.mnuNotify->setCheckable(true);
     ui.mnuNotify->setChecked(true);
-    ui.mnuReversed = item(tools, "mnuReversed", QCoreApplication::translate("MainWindow", "&Reversed Cards"));
+    ui.mnuCatchUp = item(tools, "mnuCatchUp",
+                         QCoreApplication::translate("augurix::MainWindow", "Catch &Up Missed Draws"));
+    ui.mnuCatchUp->setCheckable(true);
+    ui.mnuReversed =
+        item(tools, "mnuReversed", QCoreApplication::translate("augurix::MainWindow", "&Reversed Cards"));
     ui.mnuReversed->setCheckable(true);
 
     QMenu *help = menu(bar, "mnuHelp", QStringLiteral("&Help"));
