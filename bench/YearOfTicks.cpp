@@ -30,7 +30,7 @@ namespace {
 constexpr qint64 kTicksPerDay = 24 * 60 * 60;
 
 struct CountingView final : CardView {
-    void putCard(CardIndex) override { ++cardsPut; }
+    void putCard(CardIndex, bool) override { ++cardsPut; }
     void bringPanelToFront(Panel) override {}
     void showWindowNormal() override { ++windowShows; }
     long cardsPut = 0;

@@ -26,8 +26,8 @@ CommandOutput PastCardsCommand(const CardJournal &journal, std::optional<int> co
     const qsizetype shown = count ? std::min<qsizetype>(*count, past.cards.size()) : past.cards.size();
     for (qsizetype i = 0; i < shown; ++i) {
         const PastCard &card = past.cards.at(i);
-        output.out += card.day.toString(Qt::ISODate) + QStringLiteral("  ") + CardNameText(card.index) +
-                      QLatin1Char('\n');
+        output.out += card.day.toString(Qt::ISODate) + QStringLiteral("  ") +
+                      CardTitle(card.index, card.reversed) + QLatin1Char('\n');
     }
     // "Nothing recorded" only of a journal with nothing in it: lines that are there but
     // cannot be read are a journal that cannot be read, and say so.

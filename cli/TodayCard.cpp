@@ -1,5 +1,6 @@
 #include "cli/TodayCard.h"
 
+#include "core/cards/CardOfTheDay.h"
 #include "core/cards/Catalogue.h"
 #include "core/settings/Entries.h"
 #include "platform/SettingsBackend.h"
@@ -57,7 +58,12 @@ CommandOutput TodayCard(const SettingsBackend &settings, bool storeReadable)
         return output;
     }
 
-    output.out = CardNameText(*index) + QLatin1Char('\n') + CardReadingText(*index) + QLatin1Char('\n');
+    // As the window shows it: reversed only while reversed cards are chosen.
+    const bool reversed =
+        CardOfTheDay::StoredReversed(settings.value(QString(Entry::Reversed.key)).value_or(QString()),
+                                     settings.value(QString(Entry::CardReversed.key)).value_or(QString()));
+    output.out =
+        CardTitle(*index, reversed) + QLatin1Char('\n') + CardReading(*index, reversed) + QLatin1Char('\n');
     if (!storeReadable)
         output.err =
             QCoreApplication::translate("TodayCard", "Note: the settings file %1 could not be read in full.")

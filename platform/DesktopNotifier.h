@@ -11,6 +11,7 @@ struct DesktopNotice {
     QString summary;
     QString body;
     QByteArray picture; // the picture the notification shows, encoded (PNG); or empty
+    bool pictureTurned = false; // shown turned 180 degrees: a reversed card
 };
 
 // The desktop's notification service. Sending never waits for the service: one that is

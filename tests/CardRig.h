@@ -19,11 +19,16 @@
 namespace augurix::test {
 
 struct RecordingView final : CardView {
-    void putCard(CardIndex index) override { shown.append(index); }
+    void putCard(CardIndex index, bool reversed) override
+    {
+        shown.append(index);
+        reversedShown.append(reversed);
+    }
     void bringPanelToFront(Panel panel) override { front = panel; }
     void showWindowNormal() override { ++windowShows; }
 
     QList<int> shown;
+    QList<bool> reversedShown;
     std::optional<Panel> front;
     int windowShows = 0;
 };

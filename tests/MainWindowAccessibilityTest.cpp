@@ -99,9 +99,14 @@ private slots:
     void picturesNamedAfterEveryCardDrawn()
     {
         for (CardIndex card : {CardIndex(0), CardIndex(77), CardIndex(40)}) {
-            rig->window->putCard(card);
+            rig->window->putCard(card, false);
             for (const char *picture : {"picCard", "picCard2"})
                 QCOMPARE(accessible(picture)->text(QAccessible::Name), QString::fromUtf8(CardName[card]));
+            // A reversed card's picture says so to a screen reader too.
+            rig->window->putCard(card, true);
+            for (const char *picture : {"picCard", "picCard2"})
+                QCOMPARE(accessible(picture)->text(QAccessible::Name),
+                         QString::fromUtf8(CardName[card]) + QStringLiteral(", reversed"));
         }
     }
 

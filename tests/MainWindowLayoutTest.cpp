@@ -370,7 +370,7 @@ private slots:
                                                 "mnuSep1:", "mnuExit:E&xit"};
         QTest::newRow("mnuTools") << QStringList{
             "mnuSettings:&Settings", "mnuHistory:&History", "mnuCopyCard:&Copy Card",
-            "mnuNotify:&Notify at Display Time", "mnuCatchUp:Catch &Up Missed Draws"};
+            "mnuNotify:&Notify at Display Time", "mnuCatchUp:Catch &Up Missed Draws", "mnuReversed:&Reversed Cards"};
         QTest::newRow("mnuHelp") << QStringList{"mnuOnline:&Online Help",
                                                 "mnuVisit:&Visit Us Online",
                                                 "mnuHelp1:",

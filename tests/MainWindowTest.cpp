@@ -123,7 +123,7 @@ private slots:
         // them, take the display time back at the end.
         QCOMPARE(rig->writes(),
                  (QStringList{"Date=" + DateToText(rig->clock.now().date()), "Hour=7", "Minute=0", "Second=0",
-                              "Card=12", "Hour=7", "Minute=0", "Second=0"}));
+                              "Card=12", "CardReversed=False", "Hour=7", "Minute=0", "Second=0"}));
         QVERIFY(!rig->has("AutorunStartUp") && !rig->has("SystemTray") && !rig->has("RunAtSysTray"));
         QVERIFY(rig->dialogs.shown.isEmpty());
 
@@ -172,7 +172,8 @@ private slots:
         QCOMPARE(rig->find<QLabel>("picCard")->pixmap().toImage(),
                  rig->find<QLabel>("picCard2")->pixmap().toImage());
         // The drawn 3 never reaches the store: a program killed at that moment would lose the card.
-        QCOMPARE(rig->writes(), (QStringList{"Card=77", "Hour=7", "Minute=0", "Second=0"}));
+        QCOMPARE(rig->writes(),
+                 (QStringList{"Card=77", "CardReversed=False", "Hour=7", "Minute=0", "Second=0"}));
         QVERIFY(rig->dialogs.shown.isEmpty());
     }
 

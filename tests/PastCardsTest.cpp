@@ -27,7 +27,7 @@ using namespace augurix;
 namespace {
 
 struct NullView final : CardView {
-    void putCard(CardIndex) override {}
+    void putCard(CardIndex, bool) override {}
     void bringPanelToFront(Panel) override {}
     void showWindowNormal() override {}
 };

@@ -34,6 +34,7 @@ USUAL = [
     (r"e2e\.decks", 100),  # estimate: about a minute beside a build
     (r"e2e\.languages", 60),  # measured: 19 s at a load of 19 on two cores
     (r"e2e\.notes_copy", 100),  # estimate: four starts of the program, 15 s of waits
+    (r"e2e\.reversed", 120),  # measured: 48 s beside builds; 120 for a heavier load
     (r"package\.deb", 1200),  # estimate: a Release build of the program, then lintian
     (r"package\.hardening", 150),  # measured: 140 s
     (r"package\.choice", 220),  # measured: 217 s

@@ -6,6 +6,7 @@
 #   screenshot-support-dark.png                    the support screen under the same palette
 #   screenshot-scale-1.5.png                       the settings panel at QT_SCALE_FACTOR=1.5
 #   screenshot-history.png                         Tools -> History over a journal of a few days
+#   screenshot-reversed.png                        a reversed card of the day (Tools -> Reversed Cards)
 #   tools/screenshots.sh [path/to/KVFreeAugurix] [output folder, default docs]
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -102,5 +103,16 @@ sleep 1
 shoot "$history" screenshot-history.png
 kill -TERM "$APP_PID"
 wait_exit "$APP_PID" 10
+# A reversed card of the day, with Tools -> Reversed Cards ticked.
+fresh=$((fresh + 1))
+export XDG_CONFIG_HOME="$E2E_TMP/run-$fresh"
+write_settings "$XDG_CONFIG_HOME/KVFreeAugurix/KVFreeAugurix.conf" Hour=7 Minute=0 Second=0 \
+    "Date=$(date -d tomorrow +%F)" Card=17 CardReversed=True Reversed=True
+start_app "$program"
+win=$(wait_window "KV Free Augurix v1.0") || exit 1
+sleep 1
+shoot "$win" screenshot-reversed.png
+kill -TERM "$APP_PID"
+wait_exit "$APP_PID" 10
 log "written to $out: screenshot-settings.png screenshot-card.png screenshot-scale-1.5.png" \
-    "screenshot-dark.png screenshot-support-dark.png screenshot-history.png"
+    "screenshot-dark.png screenshot-support-dark.png screenshot-history.png screenshot-reversed.png"

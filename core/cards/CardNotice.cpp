@@ -4,10 +4,10 @@
 
 namespace augurix {
 
-void CardNotice::Announce(CardIndex index)
+void CardNotice::Announce(CardIndex index, bool reversed)
 {
     if (m_notifier && NotifyEnabled(m_store))
-        m_notifier->notify(NoticeFor(index, m_picture));
+        m_notifier->notify(NoticeFor(index, reversed, m_picture));
 }
 
 bool CardNotice::NotifyEnabled(const SettingsStore &store)
@@ -20,9 +20,10 @@ void CardNotice::SetNotifyEnabled(SettingsStore &store, bool enabled)
     store.WriteSetting(Entry::Notify, TruthText(enabled));
 }
 
-DesktopNotice CardNotice::NoticeFor(CardIndex index, const PictureSource &picture)
+DesktopNotice CardNotice::NoticeFor(CardIndex index, bool reversed, const PictureSource &picture)
 {
-    return {CardNameText(index), FirstSentence(CardReadingText(index)), picture ? picture(index) : QByteArray()};
+    return {CardTitle(index, reversed), FirstSentence(CardReading(index, reversed)),
+            picture ? picture(index) : QByteArray(), reversed};
 }
 
 QString CardNotice::FirstSentence(const QString &text)

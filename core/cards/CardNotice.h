@@ -21,14 +21,15 @@ public:
     }
 
     // Sends the card's notice unless the user turned notifications off.
-    void Announce(CardIndex index);
+    void Announce(CardIndex index, bool reversed = false);
 
     // The entry "Notify" (Entry::Notify): on unless it reads "False".
     static bool NotifyEnabled(const SettingsStore &store);
     static void SetNotifyEnabled(SettingsStore &store, bool enabled);
 
-    // The card's name, the first sentence of its reading and its picture from `picture`.
-    static DesktopNotice NoticeFor(CardIndex index, const PictureSource &picture = {});
+    // The card's name, the first sentence of its reading, all as the card lies, and its
+    // picture from `picture` (turned by the notifier when the card is reversed).
+    static DesktopNotice NoticeFor(CardIndex index, bool reversed = false, const PictureSource &picture = {});
     // Up to and including the first full stop, question or exclamation mark that ends
     // a sentence; the whole text when none does.
     static QString FirstSentence(const QString &text);

@@ -36,24 +36,60 @@ CardIndex CardOfTheDay::DrawIndex(double r)
     return static_cast<CardIndex>(std::clamp(index, 0, kCardCount - 1));
 }
 
-CardIndex CardOfTheDay::LoadCards(const QDate &day)
+bool CardOfTheDay::DrawReversed(double r)
+{
+    return r < 0.5;
+}
+
+PastCard CardOfTheDay::LoadCards(const QDate &day)
 {
     // The name and reading tables are constant data, so there is nothing to fill.
     const CardIndex index = DrawIndex(m_random.next());
-    ShowCard(index);
-    RecordPastCard(m_journal, {day, index});
-    return index;
+    // Without reversed cards the draw is what it always was, and takes nothing more.
+    const bool reversed = ReversedEnabled(m_store) && DrawReversed(m_random.next());
+    ShowCard(index, reversed);
+    const PastCard card{day, index, reversed};
+    RecordPastCard(m_journal, card);
+    return card;
 }
 
-CardIndex CardOfTheDay::LoadCards()
+PastCard CardOfTheDay::LoadCards()
 {
     return LoadCards(m_clock.now().date());
 }
 
-void CardOfTheDay::ShowCard(CardIndex index)
+void CardOfTheDay::ShowCard(CardIndex index, bool reversed)
 {
-    m_view.putCard(index);
-    m_store.WriteSetting(Entry::Card, NumberText(index));
+    m_view.putCard(index, reversed);
+    // One save for both: a kill can never leave one card with another's orientation.
+    m_store.WriteSettings({{Entry::Card, NumberText(index)}, {Entry::CardReversed, TruthText(reversed)}});
+}
+
+bool CardOfTheDay::ReversedEnabled(const SettingsStore &store)
+{
+    return store.ReadTruth(Entry::Reversed);
+}
+
+bool CardOfTheDay::StoredReversed(const SettingsStore &store)
+{
+    return StoredReversed(store.ReadSetting(Entry::Reversed), store.ReadSetting(Entry::CardReversed));
+}
+
+bool CardOfTheDay::StoredReversed(const QString &option, const QString &cardReversed)
+{
+    // Both are Truth entries: "True" exactly, anything else is off.
+    return option == TruthText(true) && cardReversed == TruthText(true);
+}
+
+void CardOfTheDay::SetReversedEnabled(bool enabled)
+{
+    m_store.WriteSetting(Entry::Reversed, TruthText(enabled));
+    if (enabled)
+        return; // today's card stays as it was drawn; the next draw decides
+    // Turned off: a reversed card of the day is shown, and stored, upright from now on.
+    const auto stored = ParseCardIndex(m_store.ReadSetting(Entry::Card));
+    if (stored && m_store.ReadTruth(Entry::CardReversed))
+        ShowCard(*stored, false);
 }
 
 bool CardOfTheDay::RunLoadCardStep()
@@ -82,7 +118,7 @@ bool CardOfTheDay::RunLoadCardStep()
         // not even for a moment: a program killed before it wrote the card back would
         // have lost it.
         m_random.next();
-        ShowCard(*stored);
+        ShowCard(*stored, StoredReversed(m_store));
     } else {
         // A missing or damaged "Card" keeps the freshly drawn card.
         LoadCards();

@@ -10,8 +10,9 @@ enum class Panel { Tarot, Settings };
 class CardView {
 public:
     virtual ~CardView() = default;
-    // Picture on both picture boxes, name and reading on the card labels.
-    virtual void putCard(CardIndex index) = 0;
+    // Picture on both picture boxes, name and reading on the card labels; a reversed
+    // card's picture turned end over end, its name marked and its reversed reading.
+    virtual void putCard(CardIndex index, bool reversed) = 0;
     virtual void bringPanelToFront(Panel panel) = 0;
     // Shows the window, not minimised, even when it was hidden in the tray.
     virtual void showWindowNormal() = 0;

@@ -117,6 +117,18 @@ std::optional<CardIndex> ParseCardIndex(const QString &text)
     return static_cast<CardIndex>(value);
 }
 
+QString CardTitle(int index, bool reversed)
+{
+    const QString name = CardNameText(index);
+    return reversed ? QCoreApplication::translate("Card", "%1, reversed").arg(name) : name;
+}
+
+QString CardReading(int index, bool reversed)
+{
+    return reversed ? QCoreApplication::translate("CardDescReversed", CardDescReversed[index])
+                    : CardReadingText(index);
+}
+
 QString CardPicturePath(int index)
 {
     return QStringLiteral(":/cards/r%1.jpg").arg(index);

@@ -18,6 +18,8 @@ inline constexpr int kMajorCount = 22;
 extern const std::array<const char *, kCardCount> CardName;
 // One reading per card, in the same order (context "CardDesc"); shown through CardReadingText.
 extern const std::array<const char *, kCardCount> CardDesc;
+// The reading of each card when it lies reversed, in the same order.
+extern const std::array<const char *, kCardCount> CardDescReversed;
 
 // A card's name and reading in the user's language (English when no translation is
 // installed). Never for anything written to a file: files keep the card's index.
@@ -42,6 +44,11 @@ QString RankWord(Rank rank);
 
 // The stored "Card" text as an index: only the decimal digits of 0..77.
 std::optional<CardIndex> ParseCardIndex(const QString &text);
+
+// The card's name as shown everywhere: ", reversed" follows it for a reversed card.
+QString CardTitle(int index, bool reversed);
+// The reading of the card as it lies.
+QString CardReading(int index, bool reversed);
 
 // Resource path of a card's picture; the @2x twin sits beside it.
 QString CardPicturePath(int index);

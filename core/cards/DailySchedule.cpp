@@ -108,14 +108,14 @@ std::optional<int> DailySchedule::readDisplaySecond() const
 void DailySchedule::runMoment(const QDate &day)
 {
     const auto due = DateFromText(m_store.ReadSetting(Entry::Date), day);
-    std::optional<CardIndex> drawn;
+    std::optional<PastCard> drawn;
     if (IsDrawDue(due, day)) {
         m_store.WriteSetting(Entry::Date, DateToText(day.addDays(1)));
         drawn = m_cards.LoadCards(day);
     }
     m_view.showWindowNormal();
     if (drawn && m_notice)
-        m_notice->Announce(*drawn);
+        m_notice->Announce(drawn->index, drawn->reversed);
 }
 
 void DailySchedule::runMissedMoment(const QDate &day)

@@ -12,6 +12,7 @@ namespace {
 
 constexpr qsizetype kIsoDateLength = 10;
 constexpr qsizetype kLineLength = kIsoDateLength + 3; // "YYYY-MM-DD NN"
+constexpr char kReversedMark = 'R';                   // "YYYY-MM-DD RNN"
 
 bool IsDigit(char c)
 {
@@ -33,17 +34,19 @@ int Digits(QByteArrayView line, qsizetype from, qsizetype count)
 std::optional<PastCard> ParseLine(QByteArrayView line)
 {
     // Read by hand: a journal of a hundred years is 36,500 lines.
-    if (line.size() != kLineLength || line[4] != '-' || line[7] != '-' || line[kIsoDateLength] != ' ')
+    const bool reversed = line.size() == kLineLength + 1 && line[kIsoDateLength + 1] == kReversedMark;
+    if (line.size() != kLineLength + (reversed ? 1 : 0) || line[4] != '-' || line[7] != '-' ||
+        line[kIsoDateLength] != ' ')
         return std::nullopt;
     const int year = Digits(line, 0, 4);
     const int month = Digits(line, 5, 2);
     const int dayOfMonth = Digits(line, 8, 2);
-    const int index = Digits(line, kIsoDateLength + 1, 2);
+    const int index = Digits(line, line.size() - 2, 2);
     if (year < 0 || month < 0 || dayOfMonth < 0 || !IsCardIndex(index) ||
         !QDate::isValid(year, month, dayOfMonth))
         return std::nullopt;
     const QDate day(year, month, dayOfMonth);
-    return PastCard{day, static_cast<CardIndex>(index)};
+    return PastCard{day, static_cast<CardIndex>(index), reversed};
 }
 
 } // namespace
@@ -51,6 +54,7 @@ std::optional<PastCard> ParseLine(QByteArrayView line)
 QByteArray JournalLine(const PastCard &card)
 {
     return card.day.toString(Qt::ISODate).toLatin1() + ' ' +
+           (card.reversed ? QByteArray(1, kReversedMark) : "") +
            QByteArray::number(card.index).rightJustified(2, '0') + '\n';
 }
 

@@ -25,9 +25,12 @@ struct PastCards {
     int skippedLines = 0;  // damaged, hand-edited or cut by a kill
 };
 
-// "2026-12-13 54\n": the day in ISO form and the card index in two digits ("05"). Every
-// line has the same length, so a line cut short by a kill can never read as another
-// card: "2026-12-13 4" is what is left of "2026-12-13 45", not card 4.
+// "2026-12-13 54\n": the day in ISO form and the card index in two digits ("05"); a
+// reversed card has an "R" before its number: "2026-12-13 R54\n". Lines of each kind have
+// one length, so a line cut short by a kill can never read as another card or another
+// orientation: "2026-12-13 4" is what is left of "2026-12-13 45", not card 4, and
+// "2026-12-13 R5" what is left of "2026-12-13 R54". Older versions, which know only the
+// upright line, skip a reversed one as a line they cannot read.
 QByteArray JournalLine(const PastCard &card);
 // The card of each day the journal names: of the lines that read back as a day and a card
 // index (blanks and a "\r" around them allowed), the last one for that day. The rest are

@@ -51,6 +51,14 @@ inline constexpr Setting Duration{
 // Older versions ignore it.
 inline constexpr Setting Notify{QLatin1String("Notify"), QLatin1String("True"), Setting::Form::UnlessFalse};
 
+// "Reversed Cards": each draw also decides whether the card lies reversed. Off unless chosen;
+// older versions ignore it.
+inline constexpr Setting Reversed{QLatin1String("Reversed"), QLatin1String("False"), Setting::Form::Truth};
+// Whether the card in "Card" lies reversed. Always saved together with "Card" (one save,
+// SettingsStore::WriteSettings), so the two can never belong to different draws.
+inline constexpr Setting CardReversed{QLatin1String("CardReversed"), QLatin1String("False"),
+                                      Setting::Form::Truth};
+
 // "Catch Up Missed Draws": a day's draw missed while the computer was off or asleep at the
 // display time is made at the start or the wake-up after it. Off unless it reads "True";
 // older versions ignore it.

@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace augurix {
 
@@ -27,6 +29,8 @@ public:
     // one is unscrambled on reading and scrambled on writing.
     QString ReadSetting(const Setting &setting) const;
     bool WriteSetting(const Setting &setting, const QString &value);
+    // Entries that must agree, written in one save.
+    bool WriteSettings(std::initializer_list<std::pair<Setting, QString>> entries);
     // A Truth, LenientTruth or UnlessFalse entry as its form reads it.
     bool ReadTruth(const Setting &setting) const;
 

@@ -1,6 +1,7 @@
 #include "platform/linux-widgets/DbusDesktopNotifier.h"
 
 #include "core/app/AppInfo.h"
+#include "platform/widgets/TurnedCard.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -92,7 +93,9 @@ void DbusDesktopNotifier::notify(const DesktopNotice &notice)
     QVariantMap hints;
     // The service finds the program's name and icon through its desktop file.
     hints.insert(QStringLiteral("desktop-entry"), QGuiApplication::desktopFileName());
-    const QImage picture = QImage::fromData(notice.picture).convertToFormat(QImage::Format_RGB888);
+    QImage picture = QImage::fromData(notice.picture).convertToFormat(QImage::Format_RGB888);
+    if (notice.pictureTurned)
+        picture = TurnedCard(picture);
     if (!picture.isNull())
         hints.insert(QStringLiteral("image-data"), QVariant::fromValue(ImageData{picture}));
 

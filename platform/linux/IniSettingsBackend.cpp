@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -135,11 +136,18 @@ std::optional<QString> IniSettingsBackend::value(const QString &key) const
 
 bool IniSettingsBackend::setValue(const QString &key, const QString &text)
 {
+    return setValues({{key, text}});
+}
+
+bool IniSettingsBackend::setValues(const QList<QPair<QString, QString>> &entries)
+{
     // Every start writes back much of what it has just read (the display time, the card).
-    // A value the file already holds is kept as it is: a sync costs two flushes to disk.
-    if (m_lastSyncOk && value(key) == text)
+    // Values the file already holds are kept as they are: a sync costs two flushes to disk.
+    if (m_lastSyncOk && std::all_of(entries.cbegin(), entries.cend(),
+                                    [this](const auto &entry) { return value(entry.first) == entry.second; }))
         return true;
-    m_unsaved.insert(sectionKey(key), text);
+    for (const auto &[key, text] : entries)
+        m_unsaved.insert(sectionKey(key), text);
     // QSettings keeps reporting a failed save for good; a fresh instance tells whether
     // this save, with everything still unsaved, reached the file.
     if (!m_lastSyncOk)
@@ -151,6 +159,8 @@ bool IniSettingsBackend::setValue(const QString &key, const QString &text)
     // save writes a new file over it and keeps that mode).
     const auto folder = MakePrivateFolder(QFileInfo(m_path).absolutePath());
     const int fileError = folder ? 0 : CreatePrivateFile(m_path);
+    // One sync writes the whole file anew and renames it into place: all of these
+    // entries reach the disk together, or none of them.
     file.sync();
     const bool ok = file.status() == QSettings::NoError;
     m_lastSyncOk = ok;

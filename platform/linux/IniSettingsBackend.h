@@ -30,6 +30,7 @@ public:
 
     std::optional<QString> value(const QString &key) const override;
     bool setValue(const QString &key, const QString &text) override;
+    bool setValues(const QList<QPair<QString, QString>> &entries) override;
     QString location() const override;
 
 private:

@@ -27,4 +27,11 @@ bool ReadOnlySettingsFile::setValue(const QString &key, const QString &text)
     return false;
 }
 
+bool ReadOnlySettingsFile::setValues(const QList<QPair<QString, QString>> &entries)
+{
+    for (const auto &[key, text] : entries)
+        m_unsaved.insert(key, text);
+    return false;
+}
+
 } // namespace augurix

@@ -20,6 +20,7 @@ public:
     std::optional<QString> value(const QString &key) const override;
     // Kept in memory for this run only; always reports that nothing was made durable.
     bool setValue(const QString &key, const QString &text) override;
+    bool setValues(const QList<QPair<QString, QString>> &entries) override;
     QString location() const override { return m_path; }
 
 private:

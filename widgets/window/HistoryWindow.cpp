@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/UserFiles.h"
+#include "platform/widgets/TurnedCard.h"
 #include "widgets/controls/AccessibleNames.h"
 #include "widgets/controls/Colours.h"
 #include "widgets/controls/FrameBox.h"
@@ -169,8 +170,13 @@ void HistoryWindow::buildJournalPage(QWidget *page)
     SetAccessibleName(m_list, tr("Past cards"));
     outline->raise();
     for (const PastCard &card : m_cards)
-        m_list->addItem(card.day.toString(Qt::ISODate) + QStringLiteral("  ") +
-                        CardNameText(card.index));
+    {
+        const QString row =
+            card.day.toString(Qt::ISODate) + QStringLiteral("  ") + CardTitle(card.index, card.reversed);
+        m_list->addItem(row);
+        // A long name with ", reversed" is cut short by the list's width: the whole row on hover.
+        m_list->item(m_list->count() - 1)->setToolTip(row);
+    }
 
     // Drawn as the card panel's frame is: the style's own group box would put its caption
     // on the style's colours, not the window's.
@@ -231,9 +237,10 @@ void HistoryWindow::showPastCard(int row)
     m_row = row;
     const PastCard &card = m_cards.at(row);
     m_shown = card.index;
-    const QString name = CardNameText(*m_shown);
+    const QString name = CardTitle(card.index, card.reversed);
     m_name->setText(name);
-    m_desc->setText(CardReadingText(*m_shown));
+    m_desc->setText(CardReading(card.index, card.reversed));
+    // Screen readers name the picture after the card it shows, reversed or not.
     SetAccessibleName(m_picture, name);
     showPicture();
 
@@ -248,7 +255,8 @@ void HistoryWindow::showPicture()
 {
     if (m_shown)
     {
-        m_picture->setPixmap(m_pictures.picture(*m_shown, m_picture->size(), devicePixelRatioF()));
+        const QPixmap picture = m_pictures.picture(*m_shown, m_picture->size(), devicePixelRatioF());
+        m_picture->setPixmap(shownReversed() ? TurnedCard(picture) : picture);
         m_picture->setAccessibleDescription(m_pictures.description(*m_shown));
     }
 }

@@ -41,6 +41,7 @@ public:
 
     // The card on show, if any.
     std::optional<CardIndex> shownCard() const { return m_shown; }
+    bool shownReversed() const { return m_row >= 0 && m_cards.at(m_row).reversed; }
     // Writes the note being typed, if it changed. The window calls it at a pause, on a
     // change of day and on closing; the main window at the program's end.
     void saveNote();

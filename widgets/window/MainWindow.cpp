@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/WindowSystem.h"
+#include "platform/widgets/TurnedCard.h"
 #include "widgets/controls/AccessibleNames.h"
 #include "widgets/controls/LinkLabel.h"
 #include "widgets/controls/ProgramIcon.h"
@@ -120,6 +121,8 @@ void MainWindow::connectActions()
             [this](bool checked) { CardNotice::SetNotifyEnabled(m_store, checked); });
     connect(m_ui.mnuCatchUp, &QAction::triggered, this,
             [this](bool checked) { DailySchedule::SetCatchUpEnabled(m_store, checked); });
+    connect(m_ui.mnuReversed, &QAction::triggered, this,
+            [this](bool checked) { m_cards.SetReversedEnabled(checked); });
 
     // The installed decks are looked for only when the menu opens.
     connect(m_ui.mnuDeck, &QMenu::aboutToShow, this, &MainWindow::fillDeckMenu);
@@ -171,6 +174,7 @@ void MainWindow::Load()
     m_panel->LoadSettings();
     m_ui.mnuNotify->setChecked(CardNotice::NotifyEnabled(m_store));
     m_ui.mnuCatchUp->setChecked(DailySchedule::CatchUpEnabled(m_store));
+    m_ui.mnuReversed->setChecked(CardOfTheDay::ReversedEnabled(m_store));
     m_timer1->start();
     // Nothing ticked while the update question was open, nor while the program was not
     // running: the schedule makes up for a display moment missed there. A first run has
@@ -287,15 +291,16 @@ void MainWindow::CopyCard()
 {
     if (!m_cardIndex || !m_platform.clipboard)
         return;
-    m_platform.clipboard->put(CardMimeData({*m_cardIndex, false, m_platform.clock.now().date()}));
+    m_platform.clipboard->put(CardMimeData({*m_cardIndex, m_cardReversed, m_platform.clock.now().date()}));
 }
 
-void MainWindow::putCard(CardIndex index)
+void MainWindow::putCard(CardIndex index, bool reversed)
 {
     m_cardIndex = index;
+    m_cardReversed = reversed;
     showPictures();
-    const QString name = CardNameText(index);
-    // Screen readers name the picture after the card it shows.
+    const QString name = CardTitle(index, reversed);
+    // Screen readers name the picture after the card it shows, reversed or not.
     SetAccessibleName(m_ui.picCard, name);
     SetAccessibleName(m_ui.picCard2, name);
     // The installed deck's own words for its picture, when it has them.
@@ -303,14 +308,16 @@ void MainWindow::putCard(CardIndex index)
     m_ui.picCard2->setAccessibleDescription(m_pictures.description(index));
     m_ui.lblCardName->setText(name);
     m_ui.lblCardName->adjustSize();
-    m_ui.lblCardDesc->setText(CardReadingText(index));
+    m_ui.lblCardDesc->setText(CardReading(index, reversed));
 }
 
 void MainWindow::showPictures()
 {
     if (!m_cardIndex)
         return;
-    const QPixmap picture = m_pictures.picture(*m_cardIndex, m_ui.picCard->size(), devicePixelRatioF());
+    QPixmap picture = m_pictures.picture(*m_cardIndex, m_ui.picCard->size(), devicePixelRatioF());
+    if (m_cardReversed)
+        picture = TurnedCard(picture);
     m_ui.picCard->setPixmap(picture);
     m_ui.picCard2->setPixmap(picture);
 }

@@ -62,7 +62,7 @@ public:
     const CardPictures &pictures() const { return m_pictures; }
 
     // CardView
-    void putCard(CardIndex index) override;
+    void putCard(CardIndex index, bool reversed) override;
     void bringPanelToFront(Panel panel) override;
     void showWindowNormal() override;
 
@@ -113,6 +113,7 @@ private:
     int m_trayWaitPolls = 0;
     TrayIcon::Record m_trayRecord;
     std::optional<CardIndex> m_cardIndex;
+    bool m_cardReversed = false;
     CloseReason m_closeReason = CloseReason::Program;
     bool m_programClose = false;
     bool m_loaded = false;

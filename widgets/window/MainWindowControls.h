@@ -48,6 +48,7 @@ struct MainWindowControls {
     QAction *mnuNotify = nullptr;
     QAction *mnuCatchUp = nullptr;
     QMenu *mnuDeck = nullptr; // filled when it opens (MainWindow::fillDeckMenu)
+    QAction *mnuReversed = nullptr;
     QAction *mnuOnline = nullptr;
     QAction *mnuVisit = nullptr;
     QAction *mnuUpdate = nullptr;

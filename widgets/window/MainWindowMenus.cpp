@@ -70,6 +70,9 @@ void BuildMenus(QMainWindow *window, MainWindowControls &ui)
     ui.mnuCatchUp = item(tools, "mnuCatchUp",
                          QCoreApplication::translate("augurix::MainWindow", "Catch &Up Missed Draws"));
     ui.mnuCatchUp->setCheckable(true);
+    ui.mnuReversed =
+        item(tools, "mnuReversed", MainWindow::tr("&Reversed Cards"));
+    ui.mnuReversed->setCheckable(true);
     ui.mnuDeck = tools->addMenu(QMenu::tr("&Deck"));
     ui.mnuDeck->setObjectName(QStringLiteral("mnuDeck"));
 
