@@ -43,7 +43,7 @@ const std::array<const char *, kCardCount> CardDescReversed = {
     // The Star
     QT_TRANSLATE_NOOP("CardDescReversed", "Hope feels far away. Discouragement after a setback may make you doubt yourself and lose faith in your plans. Your health and spirit need kindness rather than pressure. Reconnect with what once inspired you, however small. The light has not gone out; it waits for you to look up again."),
     // The Sun
-    QT_TRANSLATE_NOOP("CardDescReversed", "The sunshine is dimmed but not gone. Success may arrive later than hoped, or your mood may dip for a while.  Do not let a passing cloud hide what you have achieved.  Play and time with children lift your spirits, and honest feelings restore your warmth."),
+    QT_TRANSLATE_NOOP("CardDescReversed", "The sunshine is dimmed but not gone. Success may arrive later than hoped, or your mood may dip for a while.  Do not let a passing cloud hide what you have achieved.  Let your inner child play for a while, and honest feelings restore your warmth."),
     // The Tower
     QT_TRANSLATE_NOOP("CardDescReversed", "You may be propping up walls that are already cracking. Fearing change, you delay the inevitable, or a crisis is only narrowly avoided. Heed the warning. Upheaval can also happen within, as old beliefs break and make way for new ones. Rebuild on firm ground before the next storm."),
     // The World
