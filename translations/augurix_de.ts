@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Card</name>
+    <message>
+        <source>%1, reversed</source>
+        <translation>%1, umgekehrt</translation>
+    </message>
+</context>
+<context>
     <name>CardDesc</name>
     <message>
         <source>This is the beginning of a new life.  Something that has run its course is ending, and the space it leaves is where your next chapter grows.  Let go of a habit, a job or a bond that no longer feeds you. The change may feel abrupt, yet it clears the ground for renewal in health and in love.</source>
@@ -314,6 +321,321 @@
     <message>
         <source>There is a need for maintaining a good budget and taking care of finances. You are juggling several demands, from bills to deadlines, and staying flexible keeps everything in motion. Prioritize, adapt to changes and do not overcommit. Balance between work and rest protects your health.</source>
         <translation>Ein gutes Budget und Sorgfalt mit den Finanzen sind nötig. Du jonglierst mit vielen Anforderungen, von Rechnungen bis zu Fristen, und Beweglichkeit hält alles in Gang. Setze Prioritäten, pass dich Änderungen an und übernimm dich nicht. Die Balance zwischen Arbeit und Ruhe schützt deine Gesundheit.</translation>
+    </message>
+</context>
+<context>
+    <name>CardDescReversed</name>
+    <message>
+        <source>Change is knocking, yet you are holding the door shut.  Clinging to a role, a routine or a bond that has run its course only drags out the ending and keeps you stuck. Notice where fear of loss is stopping you. Release it gently, and the renewal you have been postponing can finally begin.</source>
+        <translation>Der Wandel klopft an, doch du hältst die Tür zu.  Wer an einer Rolle, einer Gewohnheit oder einer Bindung festhält, die sich überlebt hat, zieht das Ende nur hinaus und bleibt stecken. Achte darauf, wo die Angst vor Verlust dich bremst. Lass sie sanft los, dann kann die aufgeschobene Erneuerung endlich beginnen.</translation>
+    </message>
+    <message>
+        <source>Solitude has turned into isolation. You may have withdrawn so far that loved ones feel shut out, or you may dodge the quiet reflection you need by staying busy. Reach out to one trusted person today. Balance time alone with company, and your inner voice grows clearer again.</source>
+        <translation>Aus Stille ist Isolation geworden. Vielleicht hast du dich so weit zurückgezogen, dass deine Lieben sich ausgesperrt fühlen, oder du fliehst vor der nötigen Besinnung in Geschäftigkeit. Wende dich heute an einen Vertrauten. Wechsle Alleinsein und Gesellschaft ab, dann klärt sich deine innere Stimme wieder.</translation>
+    </message>
+    <message>
+        <source>Self-doubt drowns out the call. You may judge yourself too harshly or refuse to learn from an old mistake, so the same lesson keeps returning. At work, a decision is delayed while you hesitate. Forgive yourself first; the fresh start is waiting for your answer.</source>
+        <translation>Selbstzweifel übertönen den Ruf. Vielleicht urteilst du zu hart über dich oder willst aus einem alten Fehler nicht lernen, und so kehrt dieselbe Lektion wieder. Im Beruf verzögert sich eine Entscheidung, weil du zögerst. Vergib dir zuerst; der Neuanfang wartet auf deine Antwort.</translation>
+    </message>
+    <message>
+        <source>Something is out of balance. An unfair decision, a dispute over money or a delay in a legal matter may frustrate you. Look honestly at your own part too, for avoiding responsibility only prolongs the trouble. Check every document twice and insist calmly on what is fair.</source>
+        <translation>Etwas ist aus dem Gleichgewicht. Eine unfaire Entscheidung, ein Streit ums Geld oder eine Verzögerung in einer Rechtssache kann dich ärgern. Sieh auch ehrlich auf deinen Anteil, denn wer Verantwortung meidet, verlängert die Schwierigkeiten. Prüfe jedes Dokument zweimal und bestehe ruhig auf Fairness.</translation>
+    </message>
+    <message>
+        <source>Your inner fire burns low today. Self-doubt or fatigue may tempt you to give in, or frustration may flare into harsh words you regret.  Rebuild your confidence from within.  Your health asks for gentleness. Courage is still there, quietly waiting for you to call on it again.</source>
+        <translation>Dein inneres Feuer brennt heute schwach. Selbstzweifel oder Müdigkeit verleiten dich zum Aufgeben, oder Frust bricht in harten Worten aus, die du bereust.  Baue dein Vertrauen von innen auf.  Deine Gesundheit bittet um Sanftheit. Der Mut ist noch da und wartet still, bis du ihn wieder rufst.</translation>
+    </message>
+    <message>
+        <source>Balance has slipped. Excess in work, food, spending or arguments pulls you off centre, and haste makes things worse. A clash at home or at work comes from mixing what will not blend. Step back, realign your priorities and let healing return at its own slow pace.</source>
+        <translation>Das Gleichgewicht ist verrutscht. Übermaß bei Arbeit, Essen, Ausgaben oder Streit bringt dich aus der Mitte, und Hast macht es schlimmer. Zu Hause oder im Beruf kracht es, weil sich Unvereinbares mischt. Tritt zurück, ordne deine Prioritäten neu und lass die Heilung in ihrem Tempo zurückkehren.</translation>
+    </message>
+    <message>
+        <source>A leap taken without looking could land you in trouble, or fear may keep you at the edge when it is time to jump. Check the details before you sign, spend or travel. Naive trust can be exploited now. Find the middle ground between recklessness and hesitation, then take one careful step.</source>
+        <translation>Ein Sprung ohne Hinsehen kann dich in Schwierigkeiten bringen, oder Angst hält dich am Rand, wenn es Zeit zum Springen ist. Prüfe die Einzelheiten, bevor du unterschreibst, ausgibst oder reist. Naives Vertrauen kann jetzt ausgenutzt werden. Finde die Mitte zwischen Leichtsinn und Zögern und mach einen behutsamen Schritt.</translation>
+    </message>
+    <message>
+        <source>The reins are slipping. Scattered goals or clashing desires pull you in different directions, and progress stalls.  Anger or forcing your way may backfire at work and in love.  Stop and ask where you really want to go. Once your will is gathered again, the road opens before you.</source>
+        <translation>Die Zügel entgleiten dir. Verstreute Ziele oder widerstreitende Wünsche ziehen dich in verschiedene Richtungen, und der Fortschritt stockt.  Zorn oder Gewalt kann im Beruf und in der Liebe nach hinten losgehen.  Halte an und frag dich, wohin du wirklich willst. Hast du deinen Willen gesammelt, öffnet sich der Weg.</translation>
+    </message>
+    <message>
+        <source>Release is within reach. You begin to see an unhealthy habit, a debt or a controlling bond for what it is, and you find the strength to step away. Old cravings may tug once more before they let go. Face your shadow honestly and reclaim your power, one choice at a time.</source>
+        <translation>Befreiung ist in Reichweite. Du durchschaust eine ungesunde Gewohnheit, Schulden oder eine beherrschende Bindung und findest die Kraft zu gehen. Alte Gelüste zerren vielleicht noch einmal, bevor sie nachlassen. Stell dich ehrlich deinem Schatten und hol dir Schritt für Schritt deine Kraft zurück.</translation>
+    </message>
+    <message>
+        <source>Authority has turned rigid or has gone missing. A boss or a parent may be too controlling, or you may lack the discipline to keep your own plan. Order collapses without care, and money slips away. Lead with fairness rather than force, and build a structure that can bend.</source>
+        <translation>Autorität ist starr geworden oder fehlt ganz. Ein Chef oder ein Elternteil kontrolliert vielleicht zu sehr, oder dir fehlt die Disziplin für deinen eigenen Plan. Ohne Sorgfalt zerfällt die Ordnung, und Geld rinnt davon. Führe mit Fairness statt mit Gewalt und baue eine Struktur, die sich biegen kann.</translation>
+    </message>
+    <message>
+        <source>Your creative well feels dry. You may give so much care to others that you neglect yourself, or lean on someone else for comfort you could give yourself. Spending can run ahead of income. Return to nature, nourish your body, and abundance will start to flow again.</source>
+        <translation>Deine kreative Quelle fühlt sich trocken an. Vielleicht sorgst du so sehr für andere, dass du dich vernachlässigst, oder du suchst bei jemandem Trost, den du dir selbst geben könntest. Ausgaben können dem Einkommen davonlaufen. Kehr zur Natur zurück, nähre deinen Körper, und die Fülle fließt wieder.</translation>
+    </message>
+    <message>
+        <source>You are stalling without gaining anything from the wait. Resisting a needed pause, or prolonging one out of indecision, keeps you hanging in place.  A sacrifice you keep making may no longer serve anyone.  Be honest about what you avoid. Once you choose, the delay at work or in love ends.</source>
+        <translation>Du trittst auf der Stelle, und das Warten bringt nichts. Eine nötige Pause abzuwehren oder sie aus Unentschlossenheit zu verlängern, hält dich in der Schwebe.  Ein Opfer, das du immer wieder bringst, nützt vielleicht niemandem mehr.  Sei ehrlich, was du meidest. Sobald du wählst, endet die Verzögerung in Beruf oder Liebe.</translation>
+    </message>
+    <message>
+        <source>Old rules feel too tight. You may question a tradition, an institution or advice that no longer fits your own beliefs. Following your path is healthy, but rebellion for its own sake costs you allies. At work, an unusual approach can succeed if well prepared. Trust your inner teacher.</source>
+        <translation>Alte Regeln werden zu eng. Vielleicht hinterfragst du eine Tradition, eine Institution oder einen Rat, der nicht mehr zu deinen Werten passt. Dein eigener Weg ist gesund, doch Rebellion um ihrer selbst willen kostet Verbündete. Im Beruf kann ein ungewöhnlicher, gut vorbereiteter Ansatz gelingen. Vertraue deinem inneren Lehrer.</translation>
+    </message>
+    <message>
+        <source>Your inner voice is being drowned out. Noise, other people&apos;s opinions or feelings you push aside cut you off from your intuition. Secrets may be kept from you, or you may be hiding your own. Make time for silence before deciding about money or love; the answer is already within you.</source>
+        <translation>Deine innere Stimme wird übertönt. Lärm, fremde Meinungen oder verdrängte Gefühle trennen dich von deiner Intuition. Vielleicht werden dir Geheimnisse vorenthalten, oder du verbirgst deine eigenen. Nimm dir Zeit für Stille, bevor du über Geld oder Liebe entscheidest; die Antwort liegt schon in dir.</translation>
+    </message>
+    <message>
+        <source>Harmony is strained. Values may not line up in a relationship or partnership, and a choice made for convenience begins to chafe.  Talk openly before distance grows.  Love yourself too, for a bond between two people lasts only when each of them is whole.</source>
+        <translation>Die Harmonie ist belastet. Die Werte in einer Beziehung oder Partnerschaft passen vielleicht nicht zusammen, und eine bequeme Wahl beginnt zu scheuern.  Sprich offen, bevor Abstand wächst.  Liebe auch dich selbst, denn eine Bindung hält nur, wenn jeder für sich ganz ist.</translation>
+    </message>
+    <message>
+        <source>Your talents are there but lie unused, or your plans lack focus. Beware of someone who dazzles with words while hiding their motives, and be just as honest with yourself. Scattered energy drains your results at work. Gather your tools, set one clear aim, and your power returns.</source>
+        <translation>Deine Talente sind da, liegen aber brach, oder deinen Plänen fehlt der Fokus. Hüte dich vor jemandem, der mit Worten blendet und seine Absichten verbirgt, und sei ebenso ehrlich mit dir. Zerstreute Kraft schmälert deine Ergebnisse. Sammle dein Werkzeug, setz dir ein klares Ziel, und deine Kraft kehrt zurück.</translation>
+    </message>
+    <message>
+        <source>Confusion begins to clear. Fears that haunted you lose their grip, and a deception or a muddle comes to light. Old anxieties may surface in dreams first; let them go rather than push them down. Trust what you now see plainly, and move forward with steadier steps.</source>
+        <translation>Die Verwirrung lichtet sich. Ängste, die dich verfolgten, lassen los, und eine Täuschung oder ein Wirrwarr kommt ans Licht. Alte Sorgen tauchen vielleicht zuerst in Träumen auf; lass sie ziehen, statt sie zu verdrängen. Vertraue dem, was du jetzt klar siehst, und geh festeren Schrittes weiter.</translation>
+    </message>
+    <message>
+        <source>Hope feels far away. Discouragement after a setback may make you doubt yourself and lose faith in your plans. Your health and spirit need kindness rather than pressure. Reconnect with what once inspired you, however small. The light has not gone out; it waits for you to look up again.</source>
+        <translation>Die Hoffnung scheint fern. Entmutigung nach einem Rückschlag lässt dich vielleicht an dir und deinen Plänen zweifeln. Deine Gesundheit und dein Geist brauchen Freundlichkeit statt Druck. Verbinde dich wieder mit dem, was dich einst begeisterte, so klein es sei. Das Licht ist nicht erloschen; es wartet, dass du aufblickst.</translation>
+    </message>
+    <message>
+        <source>You may be propping up walls that are already cracking. Fearing change, you delay the inevitable, or a crisis is only narrowly avoided. Heed the warning. Upheaval can also happen within, as old beliefs break and make way for new ones. Rebuild on firm ground before the next storm.</source>
+        <translation>Vielleicht stützt du Mauern, die schon Risse haben. Aus Angst vor Wandel schiebst du Unvermeidliches auf, oder eine Krise wird nur knapp abgewendet. Nimm die Warnung ernst. Auch innerlich kann es Umbruch geben: Alte Überzeugungen zerbrechen und machen Neuem Platz. Bau neu auf festem Grund, ehe der nächste Sturm kommt.</translation>
+    </message>
+    <message>
+        <source>A goal is almost reached, yet the last step keeps slipping away. Loose ends, a shortcut you took or a fear of moving on may delay completion. Finish what remains before starting something new. Travel plans may stall. Honour how far you have come, and closure will follow soon.</source>
+        <translation>Ein Ziel ist fast erreicht, doch der letzte Schritt entgleitet immer wieder. Lose Enden, eine Abkürzung oder Angst vor dem Weitergehen verzögert den Abschluss. Vollende, was bleibt, bevor du Neues beginnst. Reisepläne können stocken. Würdige, wie weit du gekommen bist, dann folgt der Abschluss bald.</translation>
+    </message>
+    <message>
+        <source>The wheel turns against you for a while. A stroke of bad luck or a change you did not welcome may upset your plans, and resisting it only makes the ride rougher.  Look at the pattern that keeps repeating and break it.  Money needs caution now. Better days follow.</source>
+        <translation>Das Rad dreht sich eine Weile gegen dich. Pech oder eine unwillkommene Änderung kann deine Pläne stören, und Widerstand macht die Fahrt nur holpriger.  Erkenne das Muster, das sich wiederholt, und durchbrich es.  Beim Geld ist jetzt Vorsicht geboten. Bessere Tage folgen.</translation>
+    </message>
+    <message>
+        <source>A bond feels out of balance. Misunderstanding, distrust or unequal effort may strain a romance, a friendship or a business partnership. Speak honestly about what each of you needs. If harmony cannot return, remember to treat yourself with love too.</source>
+        <translation>Eine Bindung ist aus dem Gleichgewicht. Missverständnis, Misstrauen oder ungleicher Einsatz belasten eine Liebe, eine Freundschaft oder eine Geschäftspartnerschaft. Sprich ehrlich aus, was jeder von euch braucht. Kehrt die Harmonie nicht zurück, behandle auch dich selbst mit Liebe.</translation>
+    </message>
+    <message>
+        <source>Indecision has grown into confusion. Too much information or conflicting advice leaves you unable to choose, and the stalemate costs you your peace of mind. Take off the blindfold and face the facts. Even an imperfect decision is better than more delay.</source>
+        <translation>Aus Unentschlossenheit ist Verwirrung geworden. Zu viel Information oder widersprüchlicher Rat lähmt deine Wahl, und das Patt raubt dir den Seelenfrieden. Nimm die Augenbinde ab und sieh den Tatsachen ins Auge. Selbst eine unvollkommene Entscheidung ist besser als weiteres Zögern.</translation>
+    </message>
+    <message>
+        <source>Fear of the unknown keeps your plans at home. You may lack a clear plan, or choose safety over growth. Look inward and ask what you truly want; smaller, personal goals may suit you now.  Planning turns restlessness into progress.</source>
+        <translation>Angst vor dem Unbekannten hält deine Pläne daheim. Vielleicht fehlt ein klarer Plan, oder du ziehst Sicherheit dem Wachstum vor. Schau nach innen: Was willst du wirklich? Kleinere, persönliche Ziele passen jetzt vielleicht.  Planung macht aus Unruhe Fortschritt.</translation>
+    </message>
+    <message>
+        <source>The party has gone on a little too long. Overindulgence, gossip or a third person coming between friends may sour your circle. You may also need time alone, away from social demands.  Keep confidences and drink in moderation.  True friends stay when the noise dies down.</source>
+        <translation>Das Fest dauert ein wenig zu lange. Übermaß, Klatsch oder eine dritte Person zwischen Freunden kann deinen Kreis vergiften. Vielleicht brauchst du auch Zeit für dich, fern von geselligen Pflichten.  Hüte Geheimnisse und trink maßvoll.  Wahre Freunde bleiben, wenn der Lärm verklingt.</translation>
+    </message>
+    <message>
+        <source>Teamwork breaks down. Misunderstanding, poor planning or someone not doing their share slows a shared project. Working alone is tempting but costly. Clarify roles, listen to each other and agree on standards before you go on.</source>
+        <translation>Die Zusammenarbeit stockt. Missverständnisse, schlechte Planung oder jemand, der sich drückt, bremsen ein gemeinsames Projekt. Allein zu arbeiten lockt, kostet aber. Klärt die Rollen, hört einander zu und einigt euch auf Maßstäbe, bevor ihr weitermacht.</translation>
+    </message>
+    <message>
+        <source>The worst of the heartache is easing. You begin to forgive, to release an old hurt and to feel hopeful again. If you have pushed grief down, let it surface now so that it can pass.  Kind words mend what silence could not.  Optimism slowly returns to your heart.</source>
+        <translation>Das Schlimmste des Kummers lässt nach. Du beginnst zu vergeben, eine alte Wunde loszulassen und wieder zu hoffen. Hast du Trauer verdrängt, lass sie jetzt auftauchen, damit sie vergehen kann.  Gütige Worte heilen, was Schweigen nicht konnte.  Die Zuversicht kehrt langsam in dein Herz zurück.</translation>
+    </message>
+    <message>
+        <source>The ships you are waiting for are delayed. Obstacles, poor foresight or playing too small may frustrate your plans for expansion. Do not give up on distant goals. Review your route, prepare for setbacks and be patient with slow news from abroad.</source>
+        <translation>Die Schiffe, auf die du wartest, verspäten sich. Hindernisse, mangelnde Voraussicht oder zu kleines Denken können deine Ausbaupläne durchkreuzen. Gib ferne Ziele nicht auf. Prüfe deine Route, rechne mit Rückschlägen und hab Geduld mit langsamen Nachrichten aus der Ferne.</translation>
+    </message>
+    <message>
+        <source>You are stirring from a long spell of apathy. An offer you ignored comes into view again, and you feel ready to take it. Withdraw only long enough to know your own heart, then say yes to what truly moves you.</source>
+        <translation>Du erwachst aus einer langen Lustlosigkeit. Ein übersehenes Angebot rückt wieder in den Blick, und du bist bereit, es anzunehmen. Zieh dich nur so lange zurück, bis du dein Herz kennst, dann sag Ja zu dem, was dich wirklich bewegt.</translation>
+    </message>
+    <message>
+        <source>Your grip on money swings too far, too loose or too tight. Overspending can drain your savings, while greed or fear of loss keeps you guarded and alone.  Find a healthy middle.  Share where it helps, protect what matters and stop trying to control every detail.</source>
+        <translation>Dein Umgang mit Geld schwankt zu weit, zu locker oder zu fest. Zu viele Ausgaben leeren dein Erspartes, während Gier oder Verlustangst dich verschlossen und allein halten.  Finde eine gesunde Mitte.  Teile, wo es hilft, schütze, was zählt, und hör auf, alles kontrollieren zu wollen.</translation>
+    </message>
+    <message>
+        <source>Rest has been put off too long, and exhaustion shows. Restlessness keeps you from the calm you need. Slow down before burn-out forces you to. Recovery begins with one quiet hour.</source>
+        <translation>Die Ruhe wurde zu lange aufgeschoben; die Erschöpfung zeigt sich. Unruhe hält dich von der nötigen Stille fern. Tritt kürzer, bevor ein Burn-out dich zwingt. Erholung beginnt mit einer stillen Stunde.</translation>
+    </message>
+    <message>
+        <source>The celebration feels muted. Tension at home or a change of plans may unsettle family life. Find harmony within yourself first, and a smaller, more personal joy will follow. Stability returns with patience.</source>
+        <translation>Die Feier wirkt gedämpft. Spannung zu Hause oder geänderte Pläne können das Familienleben verunsichern. Finde zuerst Harmonie in dir, dann folgt eine kleinere, persönlichere Freude. Mit Geduld kehrt die Beständigkeit zurück.</translation>
+    </message>
+    <message>
+        <source>The mourning is coming to an end. You are ready to accept a loss, forgive yourself and look at what remains; the two full cups behind you are finally in view. Reach out to friends who have waited for you. Moving on begins with one step.</source>
+        <translation>Die Trauer geht zu Ende. Du bist bereit, einen Verlust anzunehmen, dir zu vergeben und zu sehen, was bleibt; die zwei vollen Kelche hinter dir kommen endlich in den Blick. Geh auf Freunde zu, die auf dich gewartet haben. Weitergehen beginnt mit einem Schritt.</translation>
+    </message>
+    <message>
+        <source>The hardest times are passing. A financial loss begins to mend, help arrives and you feel welcome again. If you feel poor in spirit rather than in money, seek warmth and meaning. Let others in; you do not have to manage alone.</source>
+        <translation>Die härtesten Zeiten gehen vorüber. Ein Geldverlust beginnt zu heilen, Hilfe kommt, und du fühlst dich wieder willkommen. Fühlst du dich eher im Geist arm als im Geldbeutel, such Wärme und Sinn. Lass andere herein; du musst es nicht allein schaffen.</translation>
+    </message>
+    <message>
+        <source>A quarrel is ready to be settled. You may want to make amends or let an old resentment go, yet pride can still keep a wound open, so take the first step. At work, an apology or a compromise restores trust.  Peace costs less than another battle.</source>
+        <translation>Ein Streit lässt sich beilegen. Vielleicht willst du etwas wiedergutmachen oder alten Groll begraben, doch Stolz hält eine Wunde offen; geh den ersten Schritt. Im Beruf schafft eine Entschuldigung oder ein Kompromiss Vertrauen.  Frieden kostet weniger als ein neuer Kampf.</translation>
+    </message>
+    <message>
+        <source>The conflict moves inward, or you avoid it altogether. Tension you do not voice only builds up. Clear the air with respect rather than silence. At work, agreement is within reach once everyone stops fighting for the last word.</source>
+        <translation>Der Konflikt wandert nach innen, oder du gehst ihm ganz aus dem Weg. Unausgesprochene Spannung staut sich nur. Kläre die Luft mit Respekt statt mit Schweigen. Im Beruf ist Einigkeit nah, sobald keiner mehr um das letzte Wort kämpft.</translation>
+    </message>
+    <message>
+        <source>The past holds you a little too tightly, and nostalgia keeps you from living today. Forgive old hurts and carry only the sweetest memories forward.  Let play into your life again.  The present needs you.</source>
+        <translation>Die Vergangenheit hält dich etwas zu fest, und Nostalgie hindert dich, im Heute zu leben. Vergib alte Kränkungen und nimm nur die süßesten Erinnerungen mit.  Lass wieder Spiel in dein Leben.  Die Gegenwart braucht dich.</translation>
+    </message>
+    <message>
+        <source>Giving and taking have fallen out of balance. A gift may come with strings, or a debt may go unpaid. Do not give more than you can afford. Look after your own needs as well, and fairness will return.</source>
+        <translation>Geben und Nehmen sind aus dem Lot. Ein Geschenk hat vielleicht einen Haken, oder eine Schuld bleibt offen. Gib nicht mehr, als du dir leisten kannst. Achte auch auf dich selbst, dann kehrt Fairness zurück.</translation>
+    </message>
+    <message>
+        <source>You know you must move on, yet something holds you back. Unfinished business or resistance to change keeps you in rough waters. Settle what you can, then let go. The journey may be inward, a quiet change of heart.</source>
+        <translation>Du weißt, dass du weiterziehen musst, doch etwas hält dich zurück. Unerledigtes oder Widerstand gegen Wandel hält dich in rauem Wasser. Kläre, was du kannst, dann lass los. Die Reise kann nach innen gehen, ein stiller Sinneswandel.</translation>
+    </message>
+    <message>
+        <source>Recognition may be slow to arrive, or praise may go to your head. Measure success by your own values rather than by applause. A dent in your reputation passes if you stay humble.  Quiet achievement counts as much as public victory.</source>
+        <translation>Anerkennung kommt vielleicht spät, oder Lob steigt dir zu Kopf. Miss Erfolg an deinen Werten statt am Beifall. Eine Delle im Ruf vergeht, wenn du bescheiden bleibst.  Stille Leistung zählt so viel wie ein öffentlicher Sieg.</translation>
+    </message>
+    <message>
+        <source>The illusions are clearing. After a time of too many choices, you see what truly matters and what was only a dream. Align your plans with your values. A decision about money or love grows easier once the mist lifts.</source>
+        <translation>Die Trugbilder lichten sich. Nach einer Zeit zu vieler Möglichkeiten siehst du, was wirklich zählt und was nur ein Traum war. Richte deine Pläne nach deinen Werten. Eine Entscheidung über Geld oder Liebe fällt leichter, wenn der Nebel weicht.</translation>
+    </message>
+    <message>
+        <source>Impatience may tempt you to give up before the harvest. Effort that brings little reward calls for a review, not despair. Check whether the time and money you invest fit your long-term goals. Adjust, then keep tending.</source>
+        <translation>Ungeduld verleitet dich vielleicht, vor der Ernte aufzugeben. Mühe mit wenig Lohn verlangt eine Prüfung, keine Verzweiflung. Prüfe, ob Zeit und Geld, die du einsetzt, zu deinen langfristigen Zielen passen. Pass an, dann pflege weiter.</translation>
+    </message>
+    <message>
+        <source>A secret is coming to light. Someone may be caught cutting corners, or you may feel ready to come clean yourself. Beware of fooling yourself as well as others. Honesty now spares you a harder lesson later. Check your accounts.</source>
+        <translation>Ein Geheimnis kommt ans Licht. Jemand wird vielleicht beim Schludern ertappt, oder du bist bereit, selbst reinen Tisch zu machen. Täusche weder dich noch andere. Ehrlichkeit jetzt erspart dir später eine härtere Lektion. Prüfe deine Konten.</translation>
+    </message>
+    <message>
+        <source>You feel worn out from defending your position. Pressure piles up and you may be tempted to give in. Choose which battles truly matter and let the rest go. Rest renews your resolve, and support comes when you ask.</source>
+        <translation>Du bist es müde, deine Position zu verteidigen. Der Druck wächst, und du bist versucht nachzugeben. Wähle, welche Kämpfe wirklich zählen, und lass den Rest. Ruhe erneuert deine Entschlossenheit, und Hilfe kommt, wenn du fragst.</translation>
+    </message>
+    <message>
+        <source>You hesitate at the door. Fear of the unknown may keep you in a situation you have outgrown, or you may drift away without knowing why.  Give it one more honest try, or leave with purpose.  Either way, listen to what your heart really seeks.</source>
+        <translation>Du zögerst an der Tür. Angst vor dem Unbekannten hält dich vielleicht in einer Lage, der du entwachsen bist, oder du treibst davon, ohne zu wissen, warum.  Versuch es noch einmal ehrlich, oder geh mit Absicht.  So oder so, hör darauf, was dein Herz wirklich sucht.</translation>
+    </message>
+    <message>
+        <source>Hard work loses its direction. Perfectionism, boredom or rushing may spoil the quality of what you make. Step back and ask what you are working toward. Learning for your own growth rewards you more than repetition.</source>
+        <translation>Harte Arbeit verliert ihre Richtung. Perfektionismus, Langeweile oder Eile verderben vielleicht die Qualität. Tritt zurück und frag, worauf du hinarbeitest. Lernen für dein eigenes Wachstum lohnt mehr als Wiederholung.</translation>
+    </message>
+    <message>
+        <source>Self-made limits begin to fall away. You see that many restrictions came from your own fears, and a new perspective sets you free. Quiet your inner critic. With every step you take, fear loses its hold and your options grow.</source>
+        <translation>Selbst gesetzte Grenzen fallen allmählich. Du erkennst, dass viele Schranken deiner Angst entsprangen, und ein neuer Blick befreit dich. Beruhige deinen inneren Kritiker. Mit jedem Schritt verliert die Angst an Macht, und deine Möglichkeiten wachsen.</translation>
+    </message>
+    <message>
+        <source>Momentum slows. Delays, crossed messages or stalled travel plans may frustrate you. Do not force the pace.  Use the pause to check your aim.  Once things are aligned, the speed returns and news from afar finally reaches you.</source>
+        <translation>Der Schwung lässt nach. Verzögerungen, Missverständnisse oder stockende Reisepläne ärgern dich vielleicht. Erzwinge nichts.  Nutze die Pause, um dein Ziel zu prüfen.  Passt alles, kommt wieder Fahrt auf, und Nachricht aus der Ferne erreicht dich endlich.</translation>
+    </message>
+    <message>
+        <source>A wish comes true but feels hollow, or you seek contentment in possessions and indulgence. Happiness is an inner state more than a prize. Count your blessings and look after your health.</source>
+        <translation>Ein Wunsch erfüllt sich, fühlt sich aber hohl an, oder du suchst Zufriedenheit in Besitz und Genuss. Glück ist mehr ein innerer Zustand als ein Preis. Zähle, was du hast, und achte auf deine Gesundheit.</translation>
+    </message>
+    <message>
+        <source>Independence may turn into overwork. You may hustle so hard that you forget to enjoy what you have built, or spend beyond your means. Value yourself for more than your income. Rest in your own garden again.</source>
+        <translation>Unabhängigkeit kippt vielleicht in Überarbeitung. Du schuftest so sehr, dass du das Aufgebaute nicht genießt, oder lebst über deine Verhältnisse. Du bist mehr wert als dein Einkommen. Ruh dich wieder in deinem eigenen Garten aus.</translation>
+    </message>
+    <message>
+        <source>Worries you have kept to yourself weigh on you more than ever, or you are at last beginning to release them. Secrets and old fears lose power once spoken.  Seek support, talk things through and protect your sleep.  The night is ending, and hope returns with the morning light.</source>
+        <translation>Sorgen, die du für dich behalten hast, wiegen schwerer denn je, oder du beginnst endlich, sie loszulassen. Geheimnisse und alte Ängste verlieren an Macht, sobald sie ausgesprochen sind.  Such Hilfe, sprich dich aus und schütze deinen Schlaf.  Die Nacht geht zu Ende, und mit dem Morgen kehrt die Hoffnung zurück.</translation>
+    </message>
+    <message>
+        <source>You are close to exhaustion. Constant vigilance may have made you defensive or suspicious of everyone. Draw on your inner reserves, but do not carry on alone. Lower your guard with those you trust. Rest, and the last stretch gets easier.</source>
+        <translation>Du bist der Erschöpfung nahe. Ständige Wachsamkeit hat dich vielleicht abwehrend oder misstrauisch gegen alle gemacht. Schöpfe aus deinen Reserven, aber mach nicht allein weiter. Lass bei Vertrauten die Deckung sinken. Ruh dich aus, dann wird die letzte Strecke leichter.</translation>
+    </message>
+    <message>
+        <source>Harmony at home is disturbed. Values may not line up, or family members feel distant from one another. Do not chase a perfect picture. Honest talk and small acts of care bring the rainbow back within reach.</source>
+        <translation>Die Harmonie zu Hause ist gestört. Vielleicht passen die Werte nicht zusammen, oder die Familie hat sich entfremdet. Jage keinem perfekten Bild nach. Ehrliche Worte und kleine Gesten der Fürsorge rücken den Regenbogen wieder näher.</translation>
+    </message>
+    <message>
+        <source>Family money or property may stir up trouble. A dispute over an inheritance, a risky investment or a loss of security can unsettle the household.  Keep agreements clear and in writing.  Do not put wealth before the people you love. Stability is rebuilt slowly and with care.</source>
+        <translation>Familiengeld oder Besitz kann Ärger bringen. Ein Erbstreit, eine riskante Anlage oder ein Verlust an Sicherheit kann den Haushalt erschüttern.  Halte Absprachen klar und schriftlich fest.  Stell Reichtum nicht über die Menschen, die du liebst. Beständigkeit wächst langsam und mit Sorgfalt wieder.</translation>
+    </message>
+    <message>
+        <source>The worst is behind you, and recovery has begun. Still, resisting an ending that has already happened delays your healing. Let the past rest. Strength returns step by step, and new hope rises from the ground you stand on.</source>
+        <translation>Das Schlimmste liegt hinter dir, die Genesung hat begonnen. Doch Widerstand gegen ein vollzogenes Ende bremst deine Heilung. Lass das Vergangene ruhen. Die Kraft kehrt Schritt für Schritt zurück, und neue Hoffnung wächst aus dem Boden unter dir.</translation>
+    </message>
+    <message>
+        <source>You try to do it all, and the load is too heavy. Refusing to delegate can lead to burn-out. Set down what you can. When you share the burden, your energy and your relationships recover, and your goals come closer.</source>
+        <translation>Du willst alles selbst machen, und die Last ist zu schwer. Wer nichts abgibt, riskiert ein Burn-out. Leg ab, was du kannst. Teilst du die Last, erholen sich deine Kraft und deine Beziehungen, und deine Ziele rücken näher.</translation>
+    </message>
+    <message>
+        <source>Your feelings may be blocked or held back. Turn the love inward first; self-care and honest tears open the cup. A new relationship may take time to flow. Listen to your intuition.</source>
+        <translation>Deine Gefühle sind vielleicht blockiert. Richte die Liebe zuerst nach innen; Selbstfürsorge und ehrliche Tränen öffnen den Kelch. Eine neue Beziehung braucht vielleicht Zeit. Hör auf deine Intuition.</translation>
+    </message>
+    <message>
+        <source>An opportunity for money or work may slip away through poor planning. A deal may fall through or a new job be delayed.  Check the figures before you commit.  Look after your health with steady habits. Another chance will come, and better preparation will help you take it.</source>
+        <translation>Eine Chance auf Geld oder Arbeit kann durch schlechte Planung entgleiten. Ein Geschäft platzt vielleicht oder eine neue Stelle verzögert sich.  Prüfe die Zahlen, bevor du zusagst.  Pflege deine Gesundheit mit festen Gewohnheiten. Eine neue Chance kommt, und bessere Vorbereitung hilft dir, sie zu ergreifen.</translation>
+    </message>
+    <message>
+        <source>Clarity is clouded. Confusion, a misunderstanding or a hasty judgement may lead you astray. Rethink an idea before you put it to others. Inner clarity comes first; the right words follow once your thoughts are clear.</source>
+        <translation>Der Blick ist getrübt. Verwirrung, ein Missverständnis oder ein vorschnelles Urteil kann dich fehlleiten. Überdenke eine Idee, bevor du sie anderen vorlegst. Erst kommt die innere Klarheit, dann folgen die richtigen Worte.</translation>
+    </message>
+    <message>
+        <source>The spark is there but struggles to catch. Delays, distractions or a lack of direction may keep a new venture from taking off. Do not force the flame, and do not let it go out either. Nurse your idea quietly until the time is right. Your energy may dip, so rest and look after your body.</source>
+        <translation>Der Funke ist da, zündet aber schwer. Verzögerungen, Ablenkungen oder fehlende Richtung halten ein neues Vorhaben am Boden. Erzwinge die Flamme nicht, und lass sie auch nicht ausgehen. Nähre deine Idee still, bis die Zeit reif ist. Deine Energie kann sinken, also ruh dich aus und achte auf deinen Körper.</translation>
+    </message>
+    <message>
+        <source>Emotions run beneath a calm surface. Moodiness, suppressed feelings or someone who manipulates with charm may unsettle you. Turn compassion toward yourself as well as others. At work and at home, steadiness returns once you admit what you truly feel.</source>
+        <translation>Gefühle brodeln unter ruhiger Oberfläche. Launen, unterdrückte Gefühle oder jemand, der mit Charme manipuliert, können dich verunsichern. Richte dein Mitgefühl auch auf dich selbst. Im Beruf und zu Hause kehrt die Ruhe zurück, sobald du zugibst, was du wirklich fühlst.</translation>
+    </message>
+    <message>
+        <source>Wealth may become an obsession, or poor money sense may cost you. Stubbornness or greed, yours or a powerful man&apos;s, can spoil a deal. Keep your finances transparent. True security comes from good judgement and generosity, not from hoarding.</source>
+        <translation>Reichtum kann zur Besessenheit werden, oder mangelnder Geldsinn kostet dich. Sturheit oder Gier, deine oder die eines mächtigen Mannes, kann ein Geschäft verderben. Halte deine Finanzen offen. Wahre Sicherheit kommt aus gutem Urteil und Großzügigkeit, nicht aus Horten.</translation>
+    </message>
+    <message>
+        <source>A sharp mind can turn cold or cruel. Beware of someone who uses authority or clever words to manipulate. You may also hold a truth you have not yet spoken.  Seek fair advice.  Let your decisions be firm, but never without compassion.</source>
+        <translation>Ein scharfer Verstand kann kalt oder grausam werden. Hüte dich vor jemandem, der mit Autorität oder klugen Worten manipuliert. Vielleicht trägst du auch eine noch unausgesprochene Wahrheit in dir.  Such fairen Rat.  Entscheide fest, doch nie ohne Mitgefühl.</translation>
+    </message>
+    <message>
+        <source>Impatience or high demands may turn leadership into pressure. Avoid acting on impulse or pushing others too hard, for ruthless haste costs loyalty. Set realistic goals and lead with warmth, not force.</source>
+        <translation>Ungeduld oder hohe Ansprüche machen Führung vielleicht zu Druck. Handle nicht aus dem Impuls und treib andere nicht zu hart an, denn rücksichtslose Hast kostet Treue. Setz dir erreichbare Ziele und führe mit Wärme statt Gewalt.</translation>
+    </message>
+    <message>
+        <source>Romance may be more fantasy than fact. Moodiness, jealousy or promises that are not kept can disappoint you. Check that a proposal is sincere before you commit. Ground your dreams in actions that show real care.</source>
+        <translation>Romantik ist vielleicht mehr Traum als Wirklichkeit. Launen, Eifersucht oder gebrochene Versprechen können dich enttäuschen. Prüfe, ob ein Antrag ernst gemeint ist, bevor du dich bindest. Lass deinen Träumen Taten echter Fürsorge folgen.</translation>
+    </message>
+    <message>
+        <source>Steady work may have turned into a rut. Boredom, laziness or perfectionism can stall your progress. Stay disciplined but allow some change.  Small new steps break the routine.  Your finances need attention.</source>
+        <translation>Stetige Arbeit wurde vielleicht zum Trott. Langeweile, Trägheit oder Perfektionismus bremsen dich. Bleib diszipliniert, doch lass Wandel zu.  Kleine neue Schritte durchbrechen die Routine.  Achte auf deine Finanzen.</translation>
+    </message>
+    <message>
+        <source>Restless energy scatters in all directions. Impulsive words or rushing ahead may cause mistakes. Slow down before burn-out sets in. Think first, then act; your goal stays within reach.</source>
+        <translation>Rastlose Energie zerstreut sich in alle Richtungen. Vorschnelle Worte oder Hast können Fehler verursachen. Werde langsamer, bevor ein Burn-out kommt. Erst denken, dann handeln; dein Ziel bleibt in Reichweite.</translation>
+    </message>
+    <message>
+        <source>Passion burns without direction. Haste, scattered plans or frustrating delays may halt a journey or a venture. Channel your fire into one project you truly care about.  Think before you speak.  In love, restlessness may leave a partner feeling unsure.</source>
+        <translation>Die Leidenschaft brennt ziellos. Hast, verzettelte Pläne oder ärgerliche Verzögerungen können eine Reise oder ein Vorhaben stoppen. Lenke dein Feuer in ein Projekt, das dir wirklich wichtig ist.  Denk nach, bevor du sprichst.  In der Liebe kann Rastlosigkeit den Partner verunsichern.</translation>
+    </message>
+    <message>
+        <source>An idea or a feeling waits quietly, unspoken. You may doubt your intuition or block your creativity.  Be patient with your inner child.  Emotional news could arrive late, or immaturity may cause a small upset.</source>
+        <translation>Eine Idee oder ein Gefühl wartet still, unausgesprochen. Vielleicht misstraust du deinem Gespür oder hemmst deine Kreativität.  Hab Geduld mit deinem inneren Kind.  Herzensnachrichten kommen womöglich spät, oder Unreife stiftet kleinen Ärger.</translation>
+    </message>
+    <message>
+        <source>Progress is slow. Procrastination or a lack of focus may keep a promising plan from growing. Learn from what did not work rather than giving up. Study steadily, and news about money or a job may still come. Put one practical step into action today.</source>
+        <translation>Der Fortschritt ist langsam. Aufschieben oder fehlender Fokus hält einen vielversprechenden Plan klein. Lerne aus dem, was nicht geklappt hat, statt aufzugeben. Bilde dich stetig weiter, und Nachrichten zu Geld oder Arbeit können noch kommen. Setze heute einen praktischen Schritt um.</translation>
+    </message>
+    <message>
+        <source>Words may outrun actions. Plenty of talk with little follow-through, hasty remarks or gossip can cause trouble. Take time to express yourself clearly. Check rumours before you pass them on, and think twice before speaking sharply. Let curiosity lead to learning, not to quarrels.</source>
+        <translation>Worte eilen den Taten voraus. Viel Gerede mit wenig Folgen, vorschnelle Bemerkungen oder Klatsch können Ärger machen. Nimm dir Zeit, dich klar auszudrücken. Prüfe Gerüchte, bevor du sie weitergibst, und denk zweimal nach, bevor du scharf sprichst. Lass Neugier zum Lernen führen, nicht zum Streit.</translation>
+    </message>
+    <message>
+        <source>A new idea is still forming. A lack of direction or self-doubt may hold back your plans.  Redirect your energy.  News about travel, study or a job may be delayed. Nurture the spark and the right moment will come.</source>
+        <translation>Eine neue Idee formt sich noch. Fehlende Richtung oder Selbstzweifel halten deine Pläne zurück.  Lenke deine Energie neu.  Nachrichten über Reisen, Studium oder Arbeit verzögern sich vielleicht. Nähre den Funken, dann kommt der richtige Moment.</translation>
+    </message>
+    <message>
+        <source>Care for others may have turned into self-neglect. Taking on everyone&apos;s troubles leaves you drained, and your own feelings go unheard, even by you.  Turn your tenderness inward for a while.  Beware of dependence in a relationship. Rest and listening to your own heart bring back your calm.</source>
+        <translation>Fürsorge für andere wurde vielleicht zur Selbstvernachlässigung. Nimmst du alle Sorgen auf dich, bist du ausgelaugt, und deine Gefühle bleiben ungehört, selbst von dir.  Wende deine Zärtlichkeit eine Weile nach innen.  Hüte dich vor Abhängigkeit in einer Beziehung. Ruhe und das Hören auf dein Herz schenken dir Gelassenheit.</translation>
+    </message>
+    <message>
+        <source>Home and work pull in different directions. Juggling both, you may neglect yourself or smother those you care for. Watch spending driven by worry. Reclaim your independence and make time for your body, good food and rest. A balanced home begins with a balanced you.</source>
+        <translation>Zuhause und Arbeit ziehen in verschiedene Richtungen. Beim Jonglieren vernachlässigst du dich vielleicht oder erdrückst die, die du umsorgst. Achte auf Ausgaben aus Sorge. Hol dir deine Unabhängigkeit zurück und nimm dir Zeit für Körper, gutes Essen und Ruhe. Ein ausgeglichenes Zuhause beginnt bei dir.</translation>
+    </message>
+    <message>
+        <source>Sharp words may cut more than intended. Old sorrow can harden into bitterness, or emotion may cloud the clear judgement you usually show. Beware of cold criticism at work and in love, from others or from yourself. Listen before you decide, and let honesty come with kindness again.</source>
+        <translation>Scharfe Worte schneiden vielleicht tiefer als gewollt. Alter Kummer kann zu Bitterkeit verhärten, oder Gefühle trüben dein sonst klares Urteil. Hüte dich vor kalter Kritik im Beruf und in der Liebe, von anderen oder von dir selbst. Hör zu, bevor du entscheidest, und verbinde Ehrlichkeit wieder mit Güte.</translation>
+    </message>
+    <message>
+        <source>Your confidence flickers. You may feel drained, jealous or demanding, or you may retreat and hide your light.  Rebuild your sense of self quietly.  Take time for your health. Once you trust yourself again, your warmth and energy return to your work and social life.</source>
+        <translation>Dein Selbstvertrauen flackert. Vielleicht bist du ausgelaugt, eifersüchtig oder fordernd, oder du ziehst dich zurück und versteckst dein Licht.  Stärke still dein Selbstgefühl.  Nimm dir Zeit für deine Gesundheit. Vertraust du dir wieder, kehren Wärme und Energie in Arbeit und Freundeskreis zurück.</translation>
+    </message>
+    <message>
+        <source>You are juggling more than you can handle. Overcommitment and disorganisation let bills, deadlines or promises slip through your fingers. Stop and decide what matters most, then drop what does not. Watch your budget closely. Rest is not a luxury; your health depends on it.</source>
+        <translation>Du jonglierst mit mehr, als du bewältigen kannst. Zu viele Zusagen und Unordnung lassen Rechnungen, Fristen oder Versprechen durch die Finger gleiten. Halte an, entscheide, was am meisten zählt, und lass den Rest. Achte genau auf dein Budget. Ruhe ist kein Luxus; deine Gesundheit hängt davon ab.</translation>
+    </message>
+    <message>
+        <source>The sunshine is dimmed but not gone. Success may arrive later than hoped, or your mood may dip for a while.  Do not let a passing cloud hide what you have achieved.  Let your inner child play for a while, and honest feelings restore your warmth.</source>
+        <translation>Die Sonne ist verhangen, aber nicht fort. Erfolg kommt vielleicht später als erhofft, oder deine Stimmung sinkt eine Weile.  Lass keine vorüberziehende Wolke verdecken, was du erreicht hast.  Lass dein inneres Kind ein wenig spielen, und ehrliche Gefühle bringen deine Wärme zurück.</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +1473,10 @@ vergangenen Karten nicht gelesen werden kann oder keine Anzeige da ist,
     <message>
         <source>&amp;Copy Card</source>
         <translation>Karte &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Reversed Cards</source>
+        <translation>&amp;Umgekehrte Karten</translation>
     </message>
 </context>
 <context>

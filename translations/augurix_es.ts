@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Card</name>
+    <message>
+        <source>%1, reversed</source>
+        <translation>%1, invertida</translation>
+    </message>
+</context>
+<context>
     <name>CardDesc</name>
     <message>
         <source>This is the beginning of a new life.  Something that has run its course is ending, and the space it leaves is where your next chapter grows.  Let go of a habit, a job or a bond that no longer feeds you. The change may feel abrupt, yet it clears the ground for renewal in health and in love.</source>
@@ -314,6 +321,321 @@
     <message>
         <source>There is a need for maintaining a good budget and taking care of finances. You are juggling several demands, from bills to deadlines, and staying flexible keeps everything in motion. Prioritize, adapt to changes and do not overcommit. Balance between work and rest protects your health.</source>
         <translation>Hace falta llevar un buen presupuesto y cuidar tus finanzas. Haces malabares con muchas exigencias, de las facturas a las fechas límite, y ser flexible mantiene todo en marcha. Prioriza, adáptate a los cambios y no te comprometas de más. El equilibrio entre trabajo y descanso protege tu salud.</translation>
+    </message>
+</context>
+<context>
+    <name>CardDescReversed</name>
+    <message>
+        <source>Change is knocking, yet you are holding the door shut.  Clinging to a role, a routine or a bond that has run its course only drags out the ending and keeps you stuck. Notice where fear of loss is stopping you. Release it gently, and the renewal you have been postponing can finally begin.</source>
+        <translation>El cambio llama a la puerta, pero tú la mantienes cerrada.  Aferrarte a un papel, una rutina o un vínculo que ya cumplió su ciclo solo alarga el final y te deja atascado. Fíjate dónde te frena el miedo a perder. Suéltalo con suavidad, y la renovación que aplazas podrá empezar por fin.</translation>
+    </message>
+    <message>
+        <source>Solitude has turned into isolation. You may have withdrawn so far that loved ones feel shut out, or you may dodge the quiet reflection you need by staying busy. Reach out to one trusted person today. Balance time alone with company, and your inner voice grows clearer again.</source>
+        <translation>La soledad se ha vuelto aislamiento. Quizá te has retirado tanto que tus seres queridos se sienten excluidos, o evitas la reflexión que necesitas manteniéndote ocupado. Acércate hoy a una persona de confianza. Equilibra el tiempo a solas con la compañía, y tu voz interior volverá a oírse clara.</translation>
+    </message>
+    <message>
+        <source>Self-doubt drowns out the call. You may judge yourself too harshly or refuse to learn from an old mistake, so the same lesson keeps returning. At work, a decision is delayed while you hesitate. Forgive yourself first; the fresh start is waiting for your answer.</source>
+        <translation>La duda ahoga la llamada. Quizá te juzgas con demasiada dureza o te niegas a aprender de un viejo error, y la misma lección vuelve una y otra vez. En el trabajo, una decisión se retrasa mientras dudas. Perdónate primero; el nuevo comienzo espera tu respuesta.</translation>
+    </message>
+    <message>
+        <source>Something is out of balance. An unfair decision, a dispute over money or a delay in a legal matter may frustrate you. Look honestly at your own part too, for avoiding responsibility only prolongs the trouble. Check every document twice and insist calmly on what is fair.</source>
+        <translation>Algo está desequilibrado. Una decisión injusta, una disputa de dinero o un retraso en un asunto legal puede frustrarte. Mira también con honestidad tu parte, porque eludir la responsabilidad solo alarga el problema. Revisa cada documento dos veces y reclama con calma lo que es justo.</translation>
+    </message>
+    <message>
+        <source>Your inner fire burns low today. Self-doubt or fatigue may tempt you to give in, or frustration may flare into harsh words you regret.  Rebuild your confidence from within.  Your health asks for gentleness. Courage is still there, quietly waiting for you to call on it again.</source>
+        <translation>Tu fuego interior arde débil hoy. La duda o el cansancio pueden tentarte a rendirte, o la frustración estallar en palabras duras que lamentas.  Reconstruye tu confianza desde dentro.  Tu salud pide suavidad. El valor sigue ahí, esperando en silencio a que vuelvas a llamarlo.</translation>
+    </message>
+    <message>
+        <source>Balance has slipped. Excess in work, food, spending or arguments pulls you off centre, and haste makes things worse. A clash at home or at work comes from mixing what will not blend. Step back, realign your priorities and let healing return at its own slow pace.</source>
+        <translation>El equilibrio se ha perdido. El exceso de trabajo, comida, gastos o discusiones te descentra, y la prisa lo empeora. Un choque en casa o en el trabajo viene de mezclar lo que no se mezcla. Da un paso atrás, reordena tus prioridades y deja que la curación vuelva a su ritmo.</translation>
+    </message>
+    <message>
+        <source>A leap taken without looking could land you in trouble, or fear may keep you at the edge when it is time to jump. Check the details before you sign, spend or travel. Naive trust can be exploited now. Find the middle ground between recklessness and hesitation, then take one careful step.</source>
+        <translation>Un salto sin mirar puede meterte en líos, o el miedo puede dejarte en el borde cuando toca saltar. Revisa los detalles antes de firmar, gastar o viajar. Alguien puede aprovecharse de tu ingenuidad. Busca el punto medio entre la imprudencia y la duda, y da un paso con cuidado.</translation>
+    </message>
+    <message>
+        <source>The reins are slipping. Scattered goals or clashing desires pull you in different directions, and progress stalls.  Anger or forcing your way may backfire at work and in love.  Stop and ask where you really want to go. Once your will is gathered again, the road opens before you.</source>
+        <translation>Las riendas se te escapan. Metas dispersas o deseos enfrentados tiran de ti en distintas direcciones, y el avance se detiene.  La ira o forzar las cosas puede volverse en tu contra.  Detente y pregúntate adónde quieres ir de verdad. Cuando reúnas tu voluntad, el camino se abrirá ante ti.</translation>
+    </message>
+    <message>
+        <source>Release is within reach. You begin to see an unhealthy habit, a debt or a controlling bond for what it is, and you find the strength to step away. Old cravings may tug once more before they let go. Face your shadow honestly and reclaim your power, one choice at a time.</source>
+        <translation>La liberación está a tu alcance. Empiezas a ver un hábito dañino, una deuda o un vínculo dominante tal como es, y encuentras fuerza para alejarte. Las viejas ansias pueden tirar una vez más antes de soltarte. Mira tu sombra con honestidad y recupera tu poder, decisión a decisión.</translation>
+    </message>
+    <message>
+        <source>Authority has turned rigid or has gone missing. A boss or a parent may be too controlling, or you may lack the discipline to keep your own plan. Order collapses without care, and money slips away. Lead with fairness rather than force, and build a structure that can bend.</source>
+        <translation>La autoridad se ha vuelto rígida o ha desaparecido. Un jefe o un padre puede controlar demasiado, o te falta disciplina para seguir tu propio plan. Sin cuidado, el orden se derrumba y el dinero se escapa. Dirige con justicia y no con fuerza, y construye una estructura que sepa ceder.</translation>
+    </message>
+    <message>
+        <source>Your creative well feels dry. You may give so much care to others that you neglect yourself, or lean on someone else for comfort you could give yourself. Spending can run ahead of income. Return to nature, nourish your body, and abundance will start to flow again.</source>
+        <translation>Tu fuente creativa parece seca. Quizá das tanto a los demás que te descuidas, o buscas en otro un consuelo que podrías darte tú. Los gastos pueden adelantarse a los ingresos. Vuelve a la naturaleza, nutre tu cuerpo, y la abundancia volverá a fluir.</translation>
+    </message>
+    <message>
+        <source>You are stalling without gaining anything from the wait. Resisting a needed pause, or prolonging one out of indecision, keeps you hanging in place.  A sacrifice you keep making may no longer serve anyone.  Be honest about what you avoid. Once you choose, the delay at work or in love ends.</source>
+        <translation>Estás estancado sin ganar nada con la espera. Resistirte a una pausa necesaria, o alargarla por indecisión, te deja colgado.  Un sacrificio que sigues haciendo quizá ya no sirve a nadie.  Sé honesto con lo que evitas. En cuanto elijas, terminará el retraso en el trabajo o en el amor.</translation>
+    </message>
+    <message>
+        <source>Old rules feel too tight. You may question a tradition, an institution or advice that no longer fits your own beliefs. Following your path is healthy, but rebellion for its own sake costs you allies. At work, an unusual approach can succeed if well prepared. Trust your inner teacher.</source>
+        <translation>Las viejas reglas te aprietan. Quizá cuestionas una tradición, una institución o un consejo que ya no encaja con tus creencias. Seguir tu camino es sano, pero rebelarte por rebelarte te cuesta aliados. En el trabajo, un enfoque poco común puede salir bien si lo preparas. Confía en tu maestro interior.</translation>
+    </message>
+    <message>
+        <source>Your inner voice is being drowned out. Noise, other people&apos;s opinions or feelings you push aside cut you off from your intuition. Secrets may be kept from you, or you may be hiding your own. Make time for silence before deciding about money or love; the answer is already within you.</source>
+        <translation>Tu voz interior queda ahogada. El ruido, las opiniones ajenas o los sentimientos que apartas te separan de tu intuición. Puede que te oculten secretos, o que tú escondas los tuyos. Busca silencio antes de decidir sobre dinero o amor; la respuesta ya está dentro de ti.</translation>
+    </message>
+    <message>
+        <source>Harmony is strained. Values may not line up in a relationship or partnership, and a choice made for convenience begins to chafe.  Talk openly before distance grows.  Love yourself too, for a bond between two people lasts only when each of them is whole.</source>
+        <translation>La armonía se resiente. Los valores quizá no encajan en una relación o sociedad, y una elección hecha por comodidad empieza a incomodar.  Habla con franqueza antes de que crezca la distancia.  Quiérete también, porque un vínculo solo dura cuando cada uno está entero.</translation>
+    </message>
+    <message>
+        <source>Your talents are there but lie unused, or your plans lack focus. Beware of someone who dazzles with words while hiding their motives, and be just as honest with yourself. Scattered energy drains your results at work. Gather your tools, set one clear aim, and your power returns.</source>
+        <translation>Tus talentos están ahí pero sin usar, o tus planes carecen de foco. Cuidado con quien deslumbra con palabras y oculta sus motivos, y sé igual de honesto contigo. La energía dispersa merma tus resultados. Reúne tus herramientas, fija una meta clara y tu poder volverá.</translation>
+    </message>
+    <message>
+        <source>Confusion begins to clear. Fears that haunted you lose their grip, and a deception or a muddle comes to light. Old anxieties may surface in dreams first; let them go rather than push them down. Trust what you now see plainly, and move forward with steadier steps.</source>
+        <translation>La confusión empieza a aclararse. Los miedos que te rondaban pierden fuerza, y un engaño o un embrollo sale a la luz. Viejas inquietudes pueden asomar primero en sueños; déjalas ir en lugar de reprimirlas. Confía en lo que ahora ves con claridad y avanza con paso más firme.</translation>
+    </message>
+    <message>
+        <source>Hope feels far away. Discouragement after a setback may make you doubt yourself and lose faith in your plans. Your health and spirit need kindness rather than pressure. Reconnect with what once inspired you, however small. The light has not gone out; it waits for you to look up again.</source>
+        <translation>La esperanza parece lejana. El desánimo tras un tropiezo puede hacerte dudar de ti y de tus planes. Tu salud y tu ánimo necesitan amabilidad, no presión. Reconecta con lo que antes te inspiraba, aunque sea poco. La luz no se ha apagado; espera a que vuelvas a mirar arriba.</translation>
+    </message>
+    <message>
+        <source>You may be propping up walls that are already cracking. Fearing change, you delay the inevitable, or a crisis is only narrowly avoided. Heed the warning. Upheaval can also happen within, as old beliefs break and make way for new ones. Rebuild on firm ground before the next storm.</source>
+        <translation>Quizá apuntalas muros que ya se agrietan. Por miedo al cambio aplazas lo inevitable, o una crisis se evita por poco. Haz caso del aviso. La sacudida también puede ser interior, cuando viejas creencias se rompen y dejan sitio a otras. Reconstruye sobre suelo firme antes de la próxima tormenta.</translation>
+    </message>
+    <message>
+        <source>A goal is almost reached, yet the last step keeps slipping away. Loose ends, a shortcut you took or a fear of moving on may delay completion. Finish what remains before starting something new. Travel plans may stall. Honour how far you have come, and closure will follow soon.</source>
+        <translation>Una meta está casi lograda, pero el último paso se escapa. Cabos sueltos, un atajo o el miedo a seguir adelante retrasan el final. Termina lo que queda antes de empezar algo nuevo. Los planes de viaje pueden atascarse. Valora lo lejos que has llegado, y el cierre llegará pronto.</translation>
+    </message>
+    <message>
+        <source>The wheel turns against you for a while. A stroke of bad luck or a change you did not welcome may upset your plans, and resisting it only makes the ride rougher.  Look at the pattern that keeps repeating and break it.  Money needs caution now. Better days follow.</source>
+        <translation>La rueda gira en tu contra por un tiempo. Un golpe de mala suerte o un cambio no deseado puede alterar tus planes, y resistirte solo hace el viaje más duro.  Observa el patrón que se repite y rómpelo.  Con el dinero, prudencia. Vendrán días mejores.</translation>
+    </message>
+    <message>
+        <source>A bond feels out of balance. Misunderstanding, distrust or unequal effort may strain a romance, a friendship or a business partnership. Speak honestly about what each of you needs. If harmony cannot return, remember to treat yourself with love too.</source>
+        <translation>Un vínculo se siente desequilibrado. Malentendidos, desconfianza o un esfuerzo desigual pueden tensar un romance, una amistad o una sociedad. Di con franqueza lo que cada uno necesita. Si la armonía no vuelve, recuerda tratarte a ti mismo con amor.</translation>
+    </message>
+    <message>
+        <source>Indecision has grown into confusion. Too much information or conflicting advice leaves you unable to choose, and the stalemate costs you your peace of mind. Take off the blindfold and face the facts. Even an imperfect decision is better than more delay.</source>
+        <translation>La indecisión se ha vuelto confusión. Demasiada información o consejos opuestos te impiden elegir, y el bloqueo te cuesta la paz. Quítate la venda y mira los hechos. Incluso una decisión imperfecta es mejor que más demora.</translation>
+    </message>
+    <message>
+        <source>Fear of the unknown keeps your plans at home. You may lack a clear plan, or choose safety over growth. Look inward and ask what you truly want; smaller, personal goals may suit you now.  Planning turns restlessness into progress.</source>
+        <translation>El miedo a lo desconocido deja tus planes en casa. Quizá te falta un plan claro, o eliges la seguridad antes que crecer. Mira hacia dentro y pregúntate qué quieres; metas más pequeñas y personales pueden irte bien.  Planificar convierte la inquietud en avance.</translation>
+    </message>
+    <message>
+        <source>The party has gone on a little too long. Overindulgence, gossip or a third person coming between friends may sour your circle. You may also need time alone, away from social demands.  Keep confidences and drink in moderation.  True friends stay when the noise dies down.</source>
+        <translation>La fiesta se alarga un poco de más. Los excesos, los chismes o una tercera persona entre amigos pueden agriar tu círculo. Quizá también necesites tiempo a solas, lejos de compromisos sociales.  Guarda las confidencias y bebe con moderación.  Los amigos de verdad se quedan cuando se apaga el ruido.</translation>
+    </message>
+    <message>
+        <source>Teamwork breaks down. Misunderstanding, poor planning or someone not doing their share slows a shared project. Working alone is tempting but costly. Clarify roles, listen to each other and agree on standards before you go on.</source>
+        <translation>El trabajo en equipo se rompe. Malentendidos, mala planificación o alguien que no hace su parte frenan un proyecto común. Trabajar solo tienta, pero sale caro. Aclara los papeles, escucha a los demás y acuerda criterios comunes antes de seguir.</translation>
+    </message>
+    <message>
+        <source>The worst of the heartache is easing. You begin to forgive, to release an old hurt and to feel hopeful again. If you have pushed grief down, let it surface now so that it can pass.  Kind words mend what silence could not.  Optimism slowly returns to your heart.</source>
+        <translation>Lo peor de la pena se alivia. Empiezas a perdonar, a soltar una vieja herida y a sentir esperanza otra vez. Si has reprimido el dolor, déjalo salir ahora para que pase.  Las palabras amables curan lo que el silencio no pudo.  El optimismo vuelve despacio a tu corazón.</translation>
+    </message>
+    <message>
+        <source>The ships you are waiting for are delayed. Obstacles, poor foresight or playing too small may frustrate your plans for expansion. Do not give up on distant goals. Review your route, prepare for setbacks and be patient with slow news from abroad.</source>
+        <translation>Los barcos que esperas se retrasan. Obstáculos, falta de previsión o pensar en pequeño pueden frustrar tus planes de expansión. No renuncies a metas lejanas. Revisa tu ruta, prepárate para contratiempos y ten paciencia con las noticias lentas del extranjero.</translation>
+    </message>
+    <message>
+        <source>You are stirring from a long spell of apathy. An offer you ignored comes into view again, and you feel ready to take it. Withdraw only long enough to know your own heart, then say yes to what truly moves you.</source>
+        <translation>Despiertas de una larga apatía. Una oferta que ignoraste vuelve a aparecer, y te sientes listo para aceptarla. Retírate solo lo justo para conocer tu corazón, y luego di sí a lo que de verdad te conmueve.</translation>
+    </message>
+    <message>
+        <source>Your grip on money swings too far, too loose or too tight. Overspending can drain your savings, while greed or fear of loss keeps you guarded and alone.  Find a healthy middle.  Share where it helps, protect what matters and stop trying to control every detail.</source>
+        <translation>Tu manejo del dinero se va a un extremo, demasiado suelto o demasiado apretado. Gastar de más puede vaciar tus ahorros, mientras la codicia o el miedo a perder te dejan cerrado y solo.  Busca un punto medio sano.  Comparte donde ayude, protege lo importante y deja de querer controlarlo todo.</translation>
+    </message>
+    <message>
+        <source>Rest has been put off too long, and exhaustion shows. Restlessness keeps you from the calm you need. Slow down before burn-out forces you to. Recovery begins with one quiet hour.</source>
+        <translation>El descanso se ha aplazado demasiado y el agotamiento se nota. La inquietud te aleja de la calma que necesitas. Frena antes de que el desgaste te obligue. La recuperación empieza con una hora tranquila.</translation>
+    </message>
+    <message>
+        <source>The celebration feels muted. Tension at home or a change of plans may unsettle family life. Find harmony within yourself first, and a smaller, more personal joy will follow. Stability returns with patience.</source>
+        <translation>La celebración suena apagada. Tensiones en casa o un cambio de planes pueden inquietar la vida familiar. Busca primero la armonía en ti, y vendrá una alegría más pequeña y personal. La estabilidad vuelve con paciencia.</translation>
+    </message>
+    <message>
+        <source>The mourning is coming to an end. You are ready to accept a loss, forgive yourself and look at what remains; the two full cups behind you are finally in view. Reach out to friends who have waited for you. Moving on begins with one step.</source>
+        <translation>El duelo está llegando a su fin. Estás listo para aceptar una pérdida, perdonarte y ver lo que queda; por fin ves las dos copas llenas detrás de ti. Busca a los amigos que te han esperado. Seguir adelante empieza con un paso.</translation>
+    </message>
+    <message>
+        <source>The hardest times are passing. A financial loss begins to mend, help arrives and you feel welcome again. If you feel poor in spirit rather than in money, seek warmth and meaning. Let others in; you do not have to manage alone.</source>
+        <translation>Los peores tiempos van pasando. Una pérdida económica empieza a repararse, llega ayuda y vuelves a sentirte acogido. Si la pobreza es más interior que material, busca calor y sentido. Deja entrar a los demás; no tienes que arreglártelas solo.</translation>
+    </message>
+    <message>
+        <source>A quarrel is ready to be settled. You may want to make amends or let an old resentment go, yet pride can still keep a wound open, so take the first step. At work, an apology or a compromise restores trust.  Peace costs less than another battle.</source>
+        <translation>Una disputa está lista para resolverse. Quizá quieras reparar algo o soltar un viejo rencor, pero el orgullo puede mantener la herida abierta, así que da tú el primer paso. En el trabajo, una disculpa o un acuerdo devuelve la confianza.  La paz cuesta menos que otra batalla.</translation>
+    </message>
+    <message>
+        <source>The conflict moves inward, or you avoid it altogether. Tension you do not voice only builds up. Clear the air with respect rather than silence. At work, agreement is within reach once everyone stops fighting for the last word.</source>
+        <translation>El conflicto se vuelve hacia dentro, o lo evitas por completo. La tensión que no expresas solo crece. Despeja el ambiente con respeto y no con silencio. En el trabajo, el acuerdo está cerca en cuanto todos dejen de pelear por la última palabra.</translation>
+    </message>
+    <message>
+        <source>The past holds you a little too tightly, and nostalgia keeps you from living today. Forgive old hurts and carry only the sweetest memories forward.  Let play into your life again.  The present needs you.</source>
+        <translation>El pasado te sujeta un poco demasiado, y la nostalgia te impide vivir el hoy. Perdona viejas heridas y llévate solo los recuerdos más dulces.  Deja que el juego vuelva a tu vida.  El presente te necesita.</translation>
+    </message>
+    <message>
+        <source>Giving and taking have fallen out of balance. A gift may come with strings, or a debt may go unpaid. Do not give more than you can afford. Look after your own needs as well, and fairness will return.</source>
+        <translation>Dar y recibir se han desequilibrado. Un regalo puede venir con condiciones, o una deuda quedar sin pagar. No des más de lo que puedes permitirte. Atiende también tus necesidades, y la justicia volverá.</translation>
+    </message>
+    <message>
+        <source>You know you must move on, yet something holds you back. Unfinished business or resistance to change keeps you in rough waters. Settle what you can, then let go. The journey may be inward, a quiet change of heart.</source>
+        <translation>Sabes que debes seguir adelante, pero algo te retiene. Asuntos pendientes o la resistencia al cambio te mantienen en aguas agitadas. Resuelve lo que puedas y luego suelta. El viaje puede ser interior, un discreto cambio interior.</translation>
+    </message>
+    <message>
+        <source>Recognition may be slow to arrive, or praise may go to your head. Measure success by your own values rather than by applause. A dent in your reputation passes if you stay humble.  Quiet achievement counts as much as public victory.</source>
+        <translation>El reconocimiento puede tardar, o los elogios subírsete a la cabeza. Mide el éxito por tus valores y no por el aplauso. Una mancha en tu reputación pasará si sigues siendo humilde.  El logro discreto cuenta tanto como la victoria pública.</translation>
+    </message>
+    <message>
+        <source>The illusions are clearing. After a time of too many choices, you see what truly matters and what was only a dream. Align your plans with your values. A decision about money or love grows easier once the mist lifts.</source>
+        <translation>Las ilusiones se disipan. Tras un tiempo de demasiadas opciones, ves lo que de verdad importa y lo que solo era un sueño. Alinea tus planes con tus valores. Una decisión de dinero o de amor se vuelve más fácil cuando se levanta la niebla.</translation>
+    </message>
+    <message>
+        <source>Impatience may tempt you to give up before the harvest. Effort that brings little reward calls for a review, not despair. Check whether the time and money you invest fit your long-term goals. Adjust, then keep tending.</source>
+        <translation>La impaciencia puede tentarte a rendirte antes de la cosecha. Un esfuerzo con poca recompensa pide una revisión, no desesperación. Comprueba si el tiempo y el dinero que inviertes encajan con tus metas a largo plazo. Ajusta y sigue cultivando.</translation>
+    </message>
+    <message>
+        <source>A secret is coming to light. Someone may be caught cutting corners, or you may feel ready to come clean yourself. Beware of fooling yourself as well as others. Honesty now spares you a harder lesson later. Check your accounts.</source>
+        <translation>Un secreto sale a la luz. Alguien puede quedar al descubierto tomando atajos, o quizá tú estés listo para confesar. Cuidado con engañarte a ti tanto como a los demás. La honestidad ahora te ahorra una lección más dura. Revisa tus cuentas.</translation>
+    </message>
+    <message>
+        <source>You feel worn out from defending your position. Pressure piles up and you may be tempted to give in. Choose which battles truly matter and let the rest go. Rest renews your resolve, and support comes when you ask.</source>
+        <translation>Estás agotado de defender tu posición. La presión se acumula y puedes sentir la tentación de ceder. Elige qué batallas importan de verdad y deja el resto. El descanso renueva tu determinación, y el apoyo llega cuando lo pides.</translation>
+    </message>
+    <message>
+        <source>You hesitate at the door. Fear of the unknown may keep you in a situation you have outgrown, or you may drift away without knowing why.  Give it one more honest try, or leave with purpose.  Either way, listen to what your heart really seeks.</source>
+        <translation>Dudas en la puerta. El miedo a lo desconocido puede retenerte en una situación que ya se te quedó pequeña, o puedes ir a la deriva sin saber por qué.  Haz un último intento sincero, o vete con un propósito.  En cualquier caso, escucha lo que busca de verdad tu corazón.</translation>
+    </message>
+    <message>
+        <source>Hard work loses its direction. Perfectionism, boredom or rushing may spoil the quality of what you make. Step back and ask what you are working toward. Learning for your own growth rewards you more than repetition.</source>
+        <translation>El trabajo duro pierde su rumbo. El perfeccionismo, el aburrimiento o las prisas pueden estropear la calidad de lo que haces. Da un paso atrás y pregúntate hacia dónde trabajas. Aprender para crecer te recompensa más que repetir.</translation>
+    </message>
+    <message>
+        <source>Self-made limits begin to fall away. You see that many restrictions came from your own fears, and a new perspective sets you free. Quiet your inner critic. With every step you take, fear loses its hold and your options grow.</source>
+        <translation>Los límites que tú mismo pusiste empiezan a caer. Ves que muchas restricciones venían de tus miedos, y una nueva mirada te libera. Calla a tu crítico interior. Con cada paso, el miedo pierde fuerza y tus opciones crecen.</translation>
+    </message>
+    <message>
+        <source>Momentum slows. Delays, crossed messages or stalled travel plans may frustrate you. Do not force the pace.  Use the pause to check your aim.  Once things are aligned, the speed returns and news from afar finally reaches you.</source>
+        <translation>El impulso se frena. Retrasos, mensajes cruzados o viajes detenidos pueden frustrarte. No fuerces el ritmo.  Usa la pausa para revisar tu rumbo.  Cuando todo esté alineado, la velocidad volverá y las noticias de lejos llegarán por fin.</translation>
+    </message>
+    <message>
+        <source>A wish comes true but feels hollow, or you seek contentment in possessions and indulgence. Happiness is an inner state more than a prize. Count your blessings and look after your health.</source>
+        <translation>Un deseo se cumple pero suena hueco, o buscas la satisfacción en las posesiones y los excesos. La felicidad es más un estado interior que un premio. Cuenta tus bendiciones y cuida tu salud.</translation>
+    </message>
+    <message>
+        <source>Independence may turn into overwork. You may hustle so hard that you forget to enjoy what you have built, or spend beyond your means. Value yourself for more than your income. Rest in your own garden again.</source>
+        <translation>La independencia puede derivar en exceso de trabajo. Quizá te esfuerzas tanto que olvidas disfrutar de lo que has construido, o gastas por encima de tus medios. Valórate por algo más que tus ingresos. Vuelve a descansar en tu jardín.</translation>
+    </message>
+    <message>
+        <source>Worries you have kept to yourself weigh on you more than ever, or you are at last beginning to release them. Secrets and old fears lose power once spoken.  Seek support, talk things through and protect your sleep.  The night is ending, and hope returns with the morning light.</source>
+        <translation>Las preocupaciones que guardas te pesan más que nunca, o por fin empiezas a soltarlas. Los secretos y los viejos miedos pierden fuerza al decirlos.  Busca apoyo, habla de ello y protege tu sueño.  La noche termina, y la esperanza vuelve con la luz de la mañana.</translation>
+    </message>
+    <message>
+        <source>You are close to exhaustion. Constant vigilance may have made you defensive or suspicious of everyone. Draw on your inner reserves, but do not carry on alone. Lower your guard with those you trust. Rest, and the last stretch gets easier.</source>
+        <translation>Estás al borde del agotamiento. La vigilancia constante puede haberte vuelto defensivo o desconfiado con todos. Recurre a tus reservas, pero no sigas solo. Baja la guardia con la gente de tu confianza. Descansa, y el último tramo será más fácil.</translation>
+    </message>
+    <message>
+        <source>Harmony at home is disturbed. Values may not line up, or family members feel distant from one another. Do not chase a perfect picture. Honest talk and small acts of care bring the rainbow back within reach.</source>
+        <translation>La armonía del hogar está alterada. Los valores quizá no encajan, o los miembros de la familia se sienten distantes. No persigas una imagen perfecta. Hablar con sinceridad y pequeños gestos de cariño devuelven el arcoíris a tu alcance.</translation>
+    </message>
+    <message>
+        <source>Family money or property may stir up trouble. A dispute over an inheritance, a risky investment or a loss of security can unsettle the household.  Keep agreements clear and in writing.  Do not put wealth before the people you love. Stability is rebuilt slowly and with care.</source>
+        <translation>El dinero o los bienes de la familia pueden traer problemas. Una disputa por una herencia, una inversión arriesgada o una pérdida de seguridad puede sacudir el hogar.  Deja los acuerdos claros y por escrito.  No pongas la riqueza por delante de quienes amas. La estabilidad se reconstruye despacio y con cuidado.</translation>
+    </message>
+    <message>
+        <source>The worst is behind you, and recovery has begun. Still, resisting an ending that has already happened delays your healing. Let the past rest. Strength returns step by step, and new hope rises from the ground you stand on.</source>
+        <translation>Lo peor ha pasado, y la recuperación ha empezado. Aun así, resistirte a un final que ya ocurrió retrasa tu curación. Deja descansar el pasado. La fuerza vuelve paso a paso, y una nueva esperanza nace del suelo que pisas.</translation>
+    </message>
+    <message>
+        <source>You try to do it all, and the load is too heavy. Refusing to delegate can lead to burn-out. Set down what you can. When you share the burden, your energy and your relationships recover, and your goals come closer.</source>
+        <translation>Intentas hacerlo todo, y la carga pesa demasiado. Negarte a delegar puede llevarte al agotamiento. Suelta lo que puedas. Cuando compartes el peso, tu energía y tus relaciones se recuperan, y tus metas se acercan.</translation>
+    </message>
+    <message>
+        <source>Your feelings may be blocked or held back. Turn the love inward first; self-care and honest tears open the cup. A new relationship may take time to flow. Listen to your intuition.</source>
+        <translation>Tus sentimientos pueden estar bloqueados o contenidos. Dirige primero el amor hacia ti; cuidarte y llorar con sinceridad abren la copa. Un amor nuevo puede tardar en fluir. Escucha tu intuición.</translation>
+    </message>
+    <message>
+        <source>An opportunity for money or work may slip away through poor planning. A deal may fall through or a new job be delayed.  Check the figures before you commit.  Look after your health with steady habits. Another chance will come, and better preparation will help you take it.</source>
+        <translation>Una oportunidad de dinero o de trabajo puede escaparse por falta de planificación. Un trato puede caerse o un empleo nuevo retrasarse.  Revisa las cifras antes de comprometerte.  Cuida tu salud con hábitos constantes. Vendrá otra ocasión, y prepararte mejor te ayudará a aprovecharla.</translation>
+    </message>
+    <message>
+        <source>Clarity is clouded. Confusion, a misunderstanding or a hasty judgement may lead you astray. Rethink an idea before you put it to others. Inner clarity comes first; the right words follow once your thoughts are clear.</source>
+        <translation>La claridad se nubla. La confusión, un malentendido o un juicio precipitado pueden desviarte. Replantea una idea antes de presentarla a otros. Primero llega la claridad interior; las palabras justas siguen cuando tus pensamientos están claros.</translation>
+    </message>
+    <message>
+        <source>The spark is there but struggles to catch. Delays, distractions or a lack of direction may keep a new venture from taking off. Do not force the flame, and do not let it go out either. Nurse your idea quietly until the time is right. Your energy may dip, so rest and look after your body.</source>
+        <translation>La chispa está ahí, pero le cuesta prender. Retrasos, distracciones o falta de rumbo pueden impedir que un proyecto despegue. No fuerces la llama, ni dejes que se apague. Cuida tu idea en silencio hasta que llegue su momento. Tu energía puede bajar, así que descansa y cuida tu cuerpo.</translation>
+    </message>
+    <message>
+        <source>Emotions run beneath a calm surface. Moodiness, suppressed feelings or someone who manipulates with charm may unsettle you. Turn compassion toward yourself as well as others. At work and at home, steadiness returns once you admit what you truly feel.</source>
+        <translation>Las emociones corren bajo una superficie tranquila. Los cambios de humor, los sentimientos reprimidos o alguien que manipula con encanto pueden inquietarte. Dirige la compasión también hacia ti. En el trabajo y en casa, la calma vuelve cuando admites lo que de verdad sientes.</translation>
+    </message>
+    <message>
+        <source>Wealth may become an obsession, or poor money sense may cost you. Stubbornness or greed, yours or a powerful man&apos;s, can spoil a deal. Keep your finances transparent. True security comes from good judgement and generosity, not from hoarding.</source>
+        <translation>La riqueza puede volverse obsesión, o la mala cabeza para el dinero salirte cara. La terquedad o la codicia, tuya o de un hombre poderoso, puede arruinar un trato. Ten unas finanzas transparentes. La verdadera seguridad viene del buen juicio y la generosidad, no de acumular.</translation>
+    </message>
+    <message>
+        <source>A sharp mind can turn cold or cruel. Beware of someone who uses authority or clever words to manipulate. You may also hold a truth you have not yet spoken.  Seek fair advice.  Let your decisions be firm, but never without compassion.</source>
+        <translation>Una mente aguda puede volverse fría o cruel. Cuidado con quien usa la autoridad o las palabras hábiles para manipular. Quizá también guardas una verdad que aún no has dicho.  Busca un consejo justo.  Que tus decisiones sean firmes, pero nunca sin compasión.</translation>
+    </message>
+    <message>
+        <source>Impatience or high demands may turn leadership into pressure. Avoid acting on impulse or pushing others too hard, for ruthless haste costs loyalty. Set realistic goals and lead with warmth, not force.</source>
+        <translation>La impaciencia o la exigencia excesiva pueden convertir el liderazgo en presión. Evita actuar por impulso o exigir demasiado a otros: la prisa despiadada cuesta lealtades. Fija metas realistas y dirige con calidez, no con fuerza.</translation>
+    </message>
+    <message>
+        <source>Romance may be more fantasy than fact. Moodiness, jealousy or promises that are not kept can disappoint you. Check that a proposal is sincere before you commit. Ground your dreams in actions that show real care.</source>
+        <translation>El romance quizá sea más fantasía que realidad. Cambios de humor, celos o promesas incumplidas pueden decepcionarte. Comprueba que una propuesta es sincera antes de comprometerte. Aterriza tus sueños en actos de cariño real.</translation>
+    </message>
+    <message>
+        <source>Steady work may have turned into a rut. Boredom, laziness or perfectionism can stall your progress. Stay disciplined but allow some change.  Small new steps break the routine.  Your finances need attention.</source>
+        <translation>El trabajo constante puede haberse estancado. Aburrimiento, pereza o perfeccionismo frenan tu avance. Mantén la disciplina, pero permite algún cambio.  Pequeños pasos nuevos rompen la rutina.  Tus finanzas necesitan atención.</translation>
+    </message>
+    <message>
+        <source>Restless energy scatters in all directions. Impulsive words or rushing ahead may cause mistakes. Slow down before burn-out sets in. Think first, then act; your goal stays within reach.</source>
+        <translation>Una energía inquieta se dispersa en todas direcciones. Las palabras impulsivas o las prisas pueden causar errores. Baja el ritmo antes de agotarte. Piensa primero y luego actúa; tu meta sigue a tu alcance.</translation>
+    </message>
+    <message>
+        <source>Passion burns without direction. Haste, scattered plans or frustrating delays may halt a journey or a venture. Channel your fire into one project you truly care about.  Think before you speak.  In love, restlessness may leave a partner feeling unsure.</source>
+        <translation>La pasión arde sin rumbo. Las prisas, los planes dispersos o los retrasos frustrantes pueden frenar un viaje o un proyecto. Dirige tu fuego a un solo proyecto que de verdad te importe.  Piensa antes de hablar.  En el amor, la inquietud puede dejar inseguro a tu pareja.</translation>
+    </message>
+    <message>
+        <source>An idea or a feeling waits quietly, unspoken. You may doubt your intuition or block your creativity.  Be patient with your inner child.  Emotional news could arrive late, or immaturity may cause a small upset.</source>
+        <translation>Una idea o un sentimiento aguarda en silencio, sin expresarse. Quizá dudas de tu intuición o bloqueas tu creatividad.  Ten paciencia con tu niño interior.  Las noticias emotivas pueden llegar tarde, o la inmadurez causar un pequeño disgusto.</translation>
+    </message>
+    <message>
+        <source>Progress is slow. Procrastination or a lack of focus may keep a promising plan from growing. Learn from what did not work rather than giving up. Study steadily, and news about money or a job may still come. Put one practical step into action today.</source>
+        <translation>El avance es lento. La desidia o la falta de foco impiden crecer a un plan prometedor. Aprende de lo que no funcionó en lugar de rendirte. Estudia con constancia, y aún pueden llegar noticias de dinero o de trabajo. Da hoy un paso práctico.</translation>
+    </message>
+    <message>
+        <source>Words may outrun actions. Plenty of talk with little follow-through, hasty remarks or gossip can cause trouble. Take time to express yourself clearly. Check rumours before you pass them on, and think twice before speaking sharply. Let curiosity lead to learning, not to quarrels.</source>
+        <translation>Las palabras van por delante de los hechos. Mucha charla y poca acción, comentarios precipitados o chismes pueden causar problemas. Tómate tiempo para expresarte con claridad. Comprueba los rumores antes de repetirlos y piensa dos veces antes de hablar con dureza. Que la curiosidad lleve a aprender, no a discutir.</translation>
+    </message>
+    <message>
+        <source>A new idea is still forming. A lack of direction or self-doubt may hold back your plans.  Redirect your energy.  News about travel, study or a job may be delayed. Nurture the spark and the right moment will come.</source>
+        <translation>Una idea nueva aún se está formando. La falta de rumbo o la duda frenan tus planes.  Redirige tu energía.  Las noticias de viajes, estudios o trabajo pueden retrasarse. Cuida la chispa y llegará el momento justo.</translation>
+    </message>
+    <message>
+        <source>Care for others may have turned into self-neglect. Taking on everyone&apos;s troubles leaves you drained, and your own feelings go unheard, even by you.  Turn your tenderness inward for a while.  Beware of dependence in a relationship. Rest and listening to your own heart bring back your calm.</source>
+        <translation>Cuidar de otros puede haberte llevado a descuidarte. Cargar con los problemas de todos te agota, y tus propios sentimientos quedan sin escuchar, incluso por ti.  Dirige tu ternura hacia dentro por un tiempo.  Cuidado con la dependencia en una relación. Descansar y escuchar a tu corazón te devuelve la calma.</translation>
+    </message>
+    <message>
+        <source>Home and work pull in different directions. Juggling both, you may neglect yourself or smother those you care for. Watch spending driven by worry. Reclaim your independence and make time for your body, good food and rest. A balanced home begins with a balanced you.</source>
+        <translation>Hogar y trabajo tiran en direcciones opuestas. Al hacer malabares con ambos, quizá te descuidas o agobias a quienes cuidas. Vigila los gastos que nacen de la preocupación. Recupera tu independencia y dedica tiempo a tu cuerpo, a la buena comida y al descanso. Un hogar equilibrado empieza por ti.</translation>
+    </message>
+    <message>
+        <source>Sharp words may cut more than intended. Old sorrow can harden into bitterness, or emotion may cloud the clear judgement you usually show. Beware of cold criticism at work and in love, from others or from yourself. Listen before you decide, and let honesty come with kindness again.</source>
+        <translation>Las palabras afiladas pueden herir más de lo que quieres. Una vieja pena puede endurecerse en amargura, o la emoción nublar tu juicio, normalmente claro. Cuidado con la crítica fría en el trabajo y en el amor, de otros o de ti mismo. Escucha antes de decidir, y vuelve a unir sinceridad y amabilidad.</translation>
+    </message>
+    <message>
+        <source>Your confidence flickers. You may feel drained, jealous or demanding, or you may retreat and hide your light.  Rebuild your sense of self quietly.  Take time for your health. Once you trust yourself again, your warmth and energy return to your work and social life.</source>
+        <translation>Tu confianza titubea. Quizá te sientes agotado, celoso o exigente, o te retiras y escondes tu luz.  Reconstruye en silencio tu autoestima.  Dedica tiempo a tu salud. Cuando vuelvas a confiar en ti, tu calidez y tu energía volverán a tu trabajo y tu vida social.</translation>
+    </message>
+    <message>
+        <source>You are juggling more than you can handle. Overcommitment and disorganisation let bills, deadlines or promises slip through your fingers. Stop and decide what matters most, then drop what does not. Watch your budget closely. Rest is not a luxury; your health depends on it.</source>
+        <translation>Haces malabares con más de lo que puedes manejar. Con tantos compromisos y tanto desorden, facturas, plazos o promesas se te escapan entre los dedos. Detente, decide qué importa más y suelta lo demás. Vigila de cerca tu presupuesto. El descanso no es un lujo; tu salud depende de él.</translation>
+    </message>
+    <message>
+        <source>The sunshine is dimmed but not gone. Success may arrive later than hoped, or your mood may dip for a while.  Do not let a passing cloud hide what you have achieved.  Let your inner child play for a while, and honest feelings restore your warmth.</source>
+        <translation>El sol está velado, pero no se ha ido. El éxito puede llegar más tarde de lo esperado, o tu ánimo bajar un tiempo.  No dejes que una nube pasajera oculte lo que has logrado.  Deja jugar un rato a tu niño interior, y los sentimientos sinceros te devolverán el calor.</translation>
     </message>
 </context>
 <context>
@@ -1150,6 +1472,10 @@ de cartas pasadas no se puede leer o si no hay pantalla,
     <message>
         <source>&amp;Copy Card</source>
         <translation>C&amp;opiar carta</translation>
+    </message>
+    <message>
+        <source>&amp;Reversed Cards</source>
+        <translation>Cartas &amp;invertidas</translation>
     </message>
 </context>
 <context>

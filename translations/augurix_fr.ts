@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Card</name>
+    <message>
+        <source>%1, reversed</source>
+        <translation>%1, à l&apos;envers</translation>
+    </message>
+</context>
+<context>
     <name>CardDesc</name>
     <message>
         <source>This is the beginning of a new life.  Something that has run its course is ending, and the space it leaves is where your next chapter grows.  Let go of a habit, a job or a bond that no longer feeds you. The change may feel abrupt, yet it clears the ground for renewal in health and in love.</source>
@@ -314,6 +321,321 @@
     <message>
         <source>There is a need for maintaining a good budget and taking care of finances. You are juggling several demands, from bills to deadlines, and staying flexible keeps everything in motion. Prioritize, adapt to changes and do not overcommit. Balance between work and rest protects your health.</source>
         <translation>Il faut tenir un bon budget et prendre soin de vos finances. Vous jonglez avec plusieurs demandes, des factures aux échéances, et votre souplesse maintient tout en mouvement. Établissez des priorités, adaptez-vous et ne vous surchargez pas. L&apos;équilibre entre travail et repos protège votre santé.</translation>
+    </message>
+</context>
+<context>
+    <name>CardDescReversed</name>
+    <message>
+        <source>Change is knocking, yet you are holding the door shut.  Clinging to a role, a routine or a bond that has run its course only drags out the ending and keeps you stuck. Notice where fear of loss is stopping you. Release it gently, and the renewal you have been postponing can finally begin.</source>
+        <translation>Le changement frappe à la porte, mais vous la tenez fermée.  S&apos;accrocher à un rôle, une routine ou un lien qui a fait son temps ne fait que prolonger la fin et vous bloquer. Voyez où la peur de perdre vous retient. Lâchez-la doucement, et le renouveau que vous repoussez pourra enfin commencer.</translation>
+    </message>
+    <message>
+        <source>Solitude has turned into isolation. You may have withdrawn so far that loved ones feel shut out, or you may dodge the quiet reflection you need by staying busy. Reach out to one trusted person today. Balance time alone with company, and your inner voice grows clearer again.</source>
+        <translation>La solitude est devenue isolement. Vous vous êtes peut-être tant retiré que vos proches se sentent exclus, ou vous fuyez la réflexion nécessaire en restant occupé. Tendez la main à une personne de confiance aujourd&apos;hui. Alternez solitude et compagnie, et votre voix intérieure redevient claire.</translation>
+    </message>
+    <message>
+        <source>Self-doubt drowns out the call. You may judge yourself too harshly or refuse to learn from an old mistake, so the same lesson keeps returning. At work, a decision is delayed while you hesitate. Forgive yourself first; the fresh start is waiting for your answer.</source>
+        <translation>Le doute couvre l&apos;appel. Vous vous jugez peut-être trop durement ou refusez de tirer la leçon d&apos;une vieille erreur, et la même leçon revient. Au travail, une décision traîne pendant que vous hésitez. Pardonnez-vous d&apos;abord ; le nouveau départ attend votre réponse.</translation>
+    </message>
+    <message>
+        <source>Something is out of balance. An unfair decision, a dispute over money or a delay in a legal matter may frustrate you. Look honestly at your own part too, for avoiding responsibility only prolongs the trouble. Check every document twice and insist calmly on what is fair.</source>
+        <translation>Quelque chose est déséquilibré. Une décision injuste, un litige d&apos;argent ou un retard dans une affaire juridique peut vous contrarier. Regardez aussi honnêtement votre part, car fuir ses responsabilités prolonge les ennuis. Vérifiez chaque document deux fois et réclamez calmement ce qui est juste.</translation>
+    </message>
+    <message>
+        <source>Your inner fire burns low today. Self-doubt or fatigue may tempt you to give in, or frustration may flare into harsh words you regret.  Rebuild your confidence from within.  Your health asks for gentleness. Courage is still there, quietly waiting for you to call on it again.</source>
+        <translation>Votre feu intérieur brûle faiblement aujourd&apos;hui. Le doute ou la fatigue vous pousse à céder, ou la frustration éclate en mots durs que vous regrettez.  Reconstruisez votre confiance de l&apos;intérieur.  Votre santé demande de la douceur. Le courage est toujours là, il attend que vous l&apos;appeliez.</translation>
+    </message>
+    <message>
+        <source>Balance has slipped. Excess in work, food, spending or arguments pulls you off centre, and haste makes things worse. A clash at home or at work comes from mixing what will not blend. Step back, realign your priorities and let healing return at its own slow pace.</source>
+        <translation>L&apos;équilibre s&apos;est rompu. L&apos;excès de travail, de nourriture, de dépenses ou de disputes vous décentre, et la hâte aggrave tout. Un heurt à la maison ou au travail vient de mêler ce qui ne se mêle pas. Prenez du recul, revoyez vos priorités et laissez la guérison revenir à son rythme.</translation>
+    </message>
+    <message>
+        <source>A leap taken without looking could land you in trouble, or fear may keep you at the edge when it is time to jump. Check the details before you sign, spend or travel. Naive trust can be exploited now. Find the middle ground between recklessness and hesitation, then take one careful step.</source>
+        <translation>Un saut sans regarder peut vous attirer des ennuis, ou la peur vous retient au bord quand il faut sauter. Vérifiez les détails avant de signer, de dépenser ou de voyager. Une confiance naïve peut être exploitée. Trouvez le juste milieu entre témérité et hésitation, puis faites un pas prudent.</translation>
+    </message>
+    <message>
+        <source>The reins are slipping. Scattered goals or clashing desires pull you in different directions, and progress stalls.  Anger or forcing your way may backfire at work and in love.  Stop and ask where you really want to go. Once your will is gathered again, the road opens before you.</source>
+        <translation>Les rênes vous échappent. Des buts dispersés ou des désirs contraires vous tirent de tous côtés, et l&apos;élan s&apos;arrête.  La colère ou le passage en force peut se retourner contre vous.  Arrêtez-vous et demandez-vous où vous voulez vraiment aller. Votre volonté rassemblée, la route s&apos;ouvre devant vous.</translation>
+    </message>
+    <message>
+        <source>Release is within reach. You begin to see an unhealthy habit, a debt or a controlling bond for what it is, and you find the strength to step away. Old cravings may tug once more before they let go. Face your shadow honestly and reclaim your power, one choice at a time.</source>
+        <translation>La libération est à portée. Vous voyez une habitude malsaine, une dette ou un lien dominateur pour ce qu&apos;il est, et trouvez la force de vous en éloigner. De vieilles envies tirent peut-être encore avant de lâcher. Regardez votre ombre en face et reprenez votre pouvoir, un choix après l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>Authority has turned rigid or has gone missing. A boss or a parent may be too controlling, or you may lack the discipline to keep your own plan. Order collapses without care, and money slips away. Lead with fairness rather than force, and build a structure that can bend.</source>
+        <translation>L&apos;autorité s&apos;est raidie ou a disparu. Un chef ou un parent contrôle peut-être trop, ou vous manquez de discipline pour tenir votre propre plan. Sans soin, l&apos;ordre s&apos;effondre et l&apos;argent file. Dirigez avec équité plutôt qu&apos;avec force, et bâtissez une structure qui sait plier.</translation>
+    </message>
+    <message>
+        <source>Your creative well feels dry. You may give so much care to others that you neglect yourself, or lean on someone else for comfort you could give yourself. Spending can run ahead of income. Return to nature, nourish your body, and abundance will start to flow again.</source>
+        <translation>Votre source créative semble tarie. Vous donnez peut-être tant aux autres que vous vous négligez, ou attendez d&apos;autrui un réconfort que vous pourriez vous offrir. Les dépenses peuvent dépasser les revenus. Retournez à la nature, nourrissez votre corps, et l&apos;abondance reviendra.</translation>
+    </message>
+    <message>
+        <source>You are stalling without gaining anything from the wait. Resisting a needed pause, or prolonging one out of indecision, keeps you hanging in place.  A sacrifice you keep making may no longer serve anyone.  Be honest about what you avoid. Once you choose, the delay at work or in love ends.</source>
+        <translation>Vous piétinez sans rien gagner à attendre. Refuser une pause nécessaire, ou la prolonger par indécision, vous laisse suspendu.  Un sacrifice que vous répétez ne sert peut-être plus personne.  Soyez honnête sur ce que vous évitez. Dès que vous choisissez, le retard au travail ou en amour prend fin.</translation>
+    </message>
+    <message>
+        <source>Old rules feel too tight. You may question a tradition, an institution or advice that no longer fits your own beliefs. Following your path is healthy, but rebellion for its own sake costs you allies. At work, an unusual approach can succeed if well prepared. Trust your inner teacher.</source>
+        <translation>Les vieilles règles vous serrent. Vous remettez peut-être en cause une tradition, une institution ou un conseil contraire à vos convictions. Suivre votre voie est sain, mais la révolte gratuite vous coûte des alliés. Au travail, une approche inhabituelle bien préparée peut réussir. Fiez-vous à votre maître intérieur.</translation>
+    </message>
+    <message>
+        <source>Your inner voice is being drowned out. Noise, other people&apos;s opinions or feelings you push aside cut you off from your intuition. Secrets may be kept from you, or you may be hiding your own. Make time for silence before deciding about money or love; the answer is already within you.</source>
+        <translation>Votre voix intérieure est couverte. Le bruit, l&apos;avis des autres ou des sentiments repoussés vous coupent de votre intuition. On vous cache peut-être des secrets, ou vous cachez les vôtres. Accordez-vous du silence avant de décider pour l&apos;argent ou l&apos;amour ; la réponse est déjà en vous.</translation>
+    </message>
+    <message>
+        <source>Harmony is strained. Values may not line up in a relationship or partnership, and a choice made for convenience begins to chafe.  Talk openly before distance grows.  Love yourself too, for a bond between two people lasts only when each of them is whole.</source>
+        <translation>L&apos;harmonie est mise à l&apos;épreuve. Les valeurs ne s&apos;accordent peut-être pas dans une relation ou une association, et un choix de commodité commence à irriter.  Parlez franchement avant que la distance grandisse.  Aimez-vous aussi, car un lien ne dure que si chacun est entier.</translation>
+    </message>
+    <message>
+        <source>Your talents are there but lie unused, or your plans lack focus. Beware of someone who dazzles with words while hiding their motives, and be just as honest with yourself. Scattered energy drains your results at work. Gather your tools, set one clear aim, and your power returns.</source>
+        <translation>Vos talents sont là mais dorment, ou vos projets manquent de cap. Méfiez-vous de qui éblouit par les mots en cachant ses intentions, et soyez aussi honnête avec vous-même. L&apos;énergie dispersée nuit à vos résultats. Rassemblez vos outils, fixez un seul but, et votre pouvoir revient.</translation>
+    </message>
+    <message>
+        <source>Confusion begins to clear. Fears that haunted you lose their grip, and a deception or a muddle comes to light. Old anxieties may surface in dreams first; let them go rather than push them down. Trust what you now see plainly, and move forward with steadier steps.</source>
+        <translation>La confusion se dissipe. Les peurs qui vous hantaient perdent prise, et une tromperie ou un imbroglio éclate au grand jour. De vieilles angoisses remontent peut-être d&apos;abord en rêve ; laissez-les partir sans les refouler. Fiez-vous à ce que vous voyez clairement et avancez d&apos;un pas plus sûr.</translation>
+    </message>
+    <message>
+        <source>Hope feels far away. Discouragement after a setback may make you doubt yourself and lose faith in your plans. Your health and spirit need kindness rather than pressure. Reconnect with what once inspired you, however small. The light has not gone out; it waits for you to look up again.</source>
+        <translation>L&apos;espoir semble lointain. Le découragement après un revers vous fait peut-être douter de vous et de vos projets. Votre santé et votre moral ont besoin de bonté plutôt que de pression. Renouez avec ce qui vous inspirait, même un peu. La lumière ne s&apos;est pas éteinte ; elle attend que vous leviez les yeux.</translation>
+    </message>
+    <message>
+        <source>You may be propping up walls that are already cracking. Fearing change, you delay the inevitable, or a crisis is only narrowly avoided. Heed the warning. Upheaval can also happen within, as old beliefs break and make way for new ones. Rebuild on firm ground before the next storm.</source>
+        <translation>Vous étayez peut-être des murs déjà fissurés. Par peur du changement, vous retardez l&apos;inévitable, ou une crise est évitée de justesse. Tenez compte de l&apos;avertissement. Le bouleversement peut aussi être intérieur : de vieilles croyances cèdent la place à de nouvelles. Rebâtissez sur du solide avant la prochaine tempête.</translation>
+    </message>
+    <message>
+        <source>A goal is almost reached, yet the last step keeps slipping away. Loose ends, a shortcut you took or a fear of moving on may delay completion. Finish what remains before starting something new. Travel plans may stall. Honour how far you have come, and closure will follow soon.</source>
+        <translation>Le but est presque atteint, mais le dernier pas se dérobe. Des détails non réglés, un raccourci ou la peur d&apos;aller plus loin retardent l&apos;achèvement. Finissez ce qui reste avant de commencer autre chose. Les projets de voyage peuvent traîner. Reconnaissez le chemin parcouru, et la conclusion suivra bientôt.</translation>
+    </message>
+    <message>
+        <source>The wheel turns against you for a while. A stroke of bad luck or a change you did not welcome may upset your plans, and resisting it only makes the ride rougher.  Look at the pattern that keeps repeating and break it.  Money needs caution now. Better days follow.</source>
+        <translation>La roue tourne contre vous pour un temps. Un coup de malchance ou un changement mal venu peut déranger vos plans, et résister rend le trajet plus rude.  Repérez le schéma qui se répète et brisez-le.  Prudence avec l&apos;argent. De meilleurs jours suivent.</translation>
+    </message>
+    <message>
+        <source>A bond feels out of balance. Misunderstanding, distrust or unequal effort may strain a romance, a friendship or a business partnership. Speak honestly about what each of you needs. If harmony cannot return, remember to treat yourself with love too.</source>
+        <translation>Un lien semble déséquilibré. Malentendu, méfiance ou effort inégal peuvent peser sur une romance, une amitié ou une association. Dites franchement ce dont chacun a besoin. Si l&apos;harmonie ne revient pas, traitez-vous aussi avec amour.</translation>
+    </message>
+    <message>
+        <source>Indecision has grown into confusion. Too much information or conflicting advice leaves you unable to choose, and the stalemate costs you your peace of mind. Take off the blindfold and face the facts. Even an imperfect decision is better than more delay.</source>
+        <translation>L&apos;indécision est devenue confusion. Trop d&apos;informations ou des conseils contraires vous empêchent de choisir, et l&apos;impasse vous coûte votre sérénité. Ôtez le bandeau et regardez les faits. Même une décision imparfaite vaut mieux qu&apos;un nouveau délai.</translation>
+    </message>
+    <message>
+        <source>Fear of the unknown keeps your plans at home. You may lack a clear plan, or choose safety over growth. Look inward and ask what you truly want; smaller, personal goals may suit you now.  Planning turns restlessness into progress.</source>
+        <translation>La peur de l&apos;inconnu retient vos projets. Faute de plan clair ou par prudence, vous préférez peut-être la sécurité à l&apos;essor. Regardez en vous : que voulez-vous vraiment ? Des buts modestes et personnels vous iraient.  Planifier change l&apos;agitation en progrès.</translation>
+    </message>
+    <message>
+        <source>The party has gone on a little too long. Overindulgence, gossip or a third person coming between friends may sour your circle. You may also need time alone, away from social demands.  Keep confidences and drink in moderation.  True friends stay when the noise dies down.</source>
+        <translation>La fête dure un peu trop. Excès, ragots ou une tierce personne entre amis peuvent gâter votre cercle. Vous avez peut-être aussi besoin de temps seul, loin des obligations sociales.  Gardez les confidences et buvez avec modération.  Les vrais amis restent quand le bruit s&apos;éteint.</translation>
+    </message>
+    <message>
+        <source>Teamwork breaks down. Misunderstanding, poor planning or someone not doing their share slows a shared project. Working alone is tempting but costly. Clarify roles, listen to each other and agree on standards before you go on.</source>
+        <translation>Le travail d&apos;équipe se grippe. Malentendus, mauvaise organisation ou quelqu&apos;un qui ne fait pas sa part freinent le projet commun. Travailler seul tente, mais coûte. Clarifiez les rôles, écoutez-vous mutuellement et convenez de règles communes avant de continuer.</translation>
+    </message>
+    <message>
+        <source>The worst of the heartache is easing. You begin to forgive, to release an old hurt and to feel hopeful again. If you have pushed grief down, let it surface now so that it can pass.  Kind words mend what silence could not.  Optimism slowly returns to your heart.</source>
+        <translation>Le pire du chagrin s&apos;apaise. Vous commencez à pardonner, à lâcher une vieille blessure et à espérer de nouveau. Si vous avez refoulé votre peine, laissez-la remonter pour qu&apos;elle passe.  Les mots tendres réparent ce que le silence n&apos;a pu.  L&apos;optimisme revient doucement dans votre cœur.</translation>
+    </message>
+    <message>
+        <source>The ships you are waiting for are delayed. Obstacles, poor foresight or playing too small may frustrate your plans for expansion. Do not give up on distant goals. Review your route, prepare for setbacks and be patient with slow news from abroad.</source>
+        <translation>Les navires que vous attendez sont en retard. Obstacles, manque de prévoyance ou ambitions trop modestes peuvent contrarier vos projets d&apos;expansion. N&apos;abandonnez pas les buts lointains. Revoyez votre route, prévoyez les revers et patientez avec les nouvelles lentes de l&apos;étranger.</translation>
+    </message>
+    <message>
+        <source>You are stirring from a long spell of apathy. An offer you ignored comes into view again, and you feel ready to take it. Withdraw only long enough to know your own heart, then say yes to what truly moves you.</source>
+        <translation>Vous sortez d&apos;une longue apathie. Une offre ignorée revient dans votre champ de vision, et vous êtes prêt à la saisir. Retirez-vous juste le temps de connaître votre cœur, puis dites oui à ce qui vous touche vraiment.</translation>
+    </message>
+    <message>
+        <source>Your grip on money swings too far, too loose or too tight. Overspending can drain your savings, while greed or fear of loss keeps you guarded and alone.  Find a healthy middle.  Share where it helps, protect what matters and stop trying to control every detail.</source>
+        <translation>Votre rapport à l&apos;argent va d&apos;un excès à l&apos;autre, trop lâche ou trop serré. Les dépenses peuvent vider votre épargne, tandis que l&apos;avidité ou la peur de perdre vous garde fermé et seul.  Trouvez un juste milieu.  Partagez où cela aide, protégez l&apos;essentiel et cessez de tout vouloir contrôler.</translation>
+    </message>
+    <message>
+        <source>Rest has been put off too long, and exhaustion shows. Restlessness keeps you from the calm you need. Slow down before burn-out forces you to. Recovery begins with one quiet hour.</source>
+        <translation>Le repos a trop attendu, et l&apos;épuisement se voit. L&apos;agitation vous prive du calme nécessaire. Ralentissez avant que le surmenage ne vous y force. La récupération commence par une heure tranquille.</translation>
+    </message>
+    <message>
+        <source>The celebration feels muted. Tension at home or a change of plans may unsettle family life. Find harmony within yourself first, and a smaller, more personal joy will follow. Stability returns with patience.</source>
+        <translation>La fête semble en sourdine. Des tensions au foyer ou un changement de plans peuvent troubler la vie de famille. Trouvez d&apos;abord l&apos;harmonie en vous, et une joie plus modeste et intime suivra. La stabilité revient avec la patience.</translation>
+    </message>
+    <message>
+        <source>The mourning is coming to an end. You are ready to accept a loss, forgive yourself and look at what remains; the two full cups behind you are finally in view. Reach out to friends who have waited for you. Moving on begins with one step.</source>
+        <translation>Le deuil touche à sa fin. Vous êtes prêt à accepter une perte, à vous pardonner et à voir ce qui reste ; les deux coupes pleines derrière vous apparaissent enfin. Allez vers les amis qui vous ont attendu. Avancer commence par un pas.</translation>
+    </message>
+    <message>
+        <source>The hardest times are passing. A financial loss begins to mend, help arrives and you feel welcome again. If you feel poor in spirit rather than in money, seek warmth and meaning. Let others in; you do not have to manage alone.</source>
+        <translation>Les temps les plus durs passent. Une perte d&apos;argent se répare peu à peu, l&apos;aide arrive et vous vous sentez de nouveau accueilli. Si la pauvreté est intérieure plus que matérielle, cherchez chaleur et sens. Ouvrez-vous aux autres ; inutile de tout porter seul.</translation>
+    </message>
+    <message>
+        <source>A quarrel is ready to be settled. You may want to make amends or let an old resentment go, yet pride can still keep a wound open, so take the first step. At work, an apology or a compromise restores trust.  Peace costs less than another battle.</source>
+        <translation>Une querelle peut se régler. Vous voulez peut-être réparer ou lâcher une vieille rancune, mais l&apos;orgueil garde une plaie ouverte : faites le premier pas. Au travail, des excuses ou un compromis rétablissent la confiance.  La paix coûte moins qu&apos;une bataille de plus.</translation>
+    </message>
+    <message>
+        <source>The conflict moves inward, or you avoid it altogether. Tension you do not voice only builds up. Clear the air with respect rather than silence. At work, agreement is within reach once everyone stops fighting for the last word.</source>
+        <translation>Le conflit se tourne vers l&apos;intérieur, ou vous l&apos;évitez tout à fait. La tension non dite ne fait que monter. Crevez l&apos;abcès avec respect plutôt qu&apos;en silence. Au travail, l&apos;accord est proche dès que chacun cesse de vouloir le dernier mot.</translation>
+    </message>
+    <message>
+        <source>The past holds you a little too tightly, and nostalgia keeps you from living today. Forgive old hurts and carry only the sweetest memories forward.  Let play into your life again.  The present needs you.</source>
+        <translation>Le passé vous tient un peu trop, et la nostalgie vous empêche de vivre aujourd&apos;hui. Pardonnez les vieilles blessures et n&apos;emportez que les plus doux souvenirs.  Laissez revenir le jeu dans votre vie.  Le présent a besoin de vous.</translation>
+    </message>
+    <message>
+        <source>Giving and taking have fallen out of balance. A gift may come with strings, or a debt may go unpaid. Do not give more than you can afford. Look after your own needs as well, and fairness will return.</source>
+        <translation>Donner et recevoir se sont déséquilibrés. Un cadeau peut cacher des conditions, ou une dette rester impayée. Ne donnez pas plus que vous ne pouvez. Prenez aussi soin de vos besoins, et l&apos;équité reviendra.</translation>
+    </message>
+    <message>
+        <source>You know you must move on, yet something holds you back. Unfinished business or resistance to change keeps you in rough waters. Settle what you can, then let go. The journey may be inward, a quiet change of heart.</source>
+        <translation>Vous savez qu&apos;il faut partir, mais quelque chose vous retient. Affaires en suspens ou peur du changement vous gardent en eaux agitées. Réglez ce que vous pouvez, puis lâchez prise. Le voyage peut être intérieur, un discret revirement.</translation>
+    </message>
+    <message>
+        <source>Recognition may be slow to arrive, or praise may go to your head. Measure success by your own values rather than by applause. A dent in your reputation passes if you stay humble.  Quiet achievement counts as much as public victory.</source>
+        <translation>La reconnaissance tarde peut-être, ou les éloges vous montent à la tête. Mesurez la réussite à vos valeurs plutôt qu&apos;aux applaudissements. Un accroc à votre réputation passe si vous restez humble.  Une réussite discrète vaut une victoire publique.</translation>
+    </message>
+    <message>
+        <source>The illusions are clearing. After a time of too many choices, you see what truly matters and what was only a dream. Align your plans with your values. A decision about money or love grows easier once the mist lifts.</source>
+        <translation>Les illusions se dissipent. Après trop de choix, vous voyez ce qui compte vraiment et ce qui n&apos;était qu&apos;un rêve. Accordez vos projets à vos valeurs. Une décision d&apos;argent ou d&apos;amour devient plus facile une fois la brume levée.</translation>
+    </message>
+    <message>
+        <source>Impatience may tempt you to give up before the harvest. Effort that brings little reward calls for a review, not despair. Check whether the time and money you invest fit your long-term goals. Adjust, then keep tending.</source>
+        <translation>L&apos;impatience vous pousse peut-être à abandonner avant la récolte. Un effort peu récompensé appelle un bilan, pas le désespoir. Voyez si le temps et l&apos;argent investis servent vos buts à long terme. Ajustez, puis continuez à cultiver.</translation>
+    </message>
+    <message>
+        <source>A secret is coming to light. Someone may be caught cutting corners, or you may feel ready to come clean yourself. Beware of fooling yourself as well as others. Honesty now spares you a harder lesson later. Check your accounts.</source>
+        <translation>Un secret éclate au grand jour. Quelqu&apos;un est peut-être pris à tricher, ou vous êtes prêt à tout avouer. Gardez-vous de vous tromper vous-même autant que les autres. L&apos;honnêteté vous épargne une leçon plus dure. Vérifiez vos comptes.</translation>
+    </message>
+    <message>
+        <source>You feel worn out from defending your position. Pressure piles up and you may be tempted to give in. Choose which battles truly matter and let the rest go. Rest renews your resolve, and support comes when you ask.</source>
+        <translation>Vous êtes las de défendre votre position. La pression s&apos;accumule et vous êtes tenté de céder. Choisissez les combats qui comptent vraiment et laissez le reste. Le repos renouvelle votre résolution, et l&apos;aide vient quand vous la demandez.</translation>
+    </message>
+    <message>
+        <source>You hesitate at the door. Fear of the unknown may keep you in a situation you have outgrown, or you may drift away without knowing why.  Give it one more honest try, or leave with purpose.  Either way, listen to what your heart really seeks.</source>
+        <translation>Vous hésitez sur le seuil. La peur de l&apos;inconnu vous retient peut-être dans une situation dépassée, ou vous partez à la dérive sans savoir pourquoi.  Faites un dernier essai sincère, ou partez avec un but.  Dans les deux cas, écoutez ce que votre cœur cherche vraiment.</translation>
+    </message>
+    <message>
+        <source>Hard work loses its direction. Perfectionism, boredom or rushing may spoil the quality of what you make. Step back and ask what you are working toward. Learning for your own growth rewards you more than repetition.</source>
+        <translation>Le travail perd sa direction. Perfectionnisme, ennui ou précipitation peuvent gâter la qualité de ce que vous faites. Prenez du recul et demandez-vous vers quoi vous travaillez. Apprendre pour grandir vous récompense plus que la répétition.</translation>
+    </message>
+    <message>
+        <source>Self-made limits begin to fall away. You see that many restrictions came from your own fears, and a new perspective sets you free. Quiet your inner critic. With every step you take, fear loses its hold and your options grow.</source>
+        <translation>Les limites que vous vous êtes imposées tombent peu à peu. Vous voyez que bien des contraintes venaient de vos peurs, et un regard neuf vous libère. Faites taire votre critique intérieur. À chaque pas, la peur perd prise et vos choix s&apos;élargissent.</translation>
+    </message>
+    <message>
+        <source>Momentum slows. Delays, crossed messages or stalled travel plans may frustrate you. Do not force the pace.  Use the pause to check your aim.  Once things are aligned, the speed returns and news from afar finally reaches you.</source>
+        <translation>L&apos;élan ralentit. Retards, messages croisés ou voyages bloqués peuvent vous frustrer. Ne forcez pas l&apos;allure.  Profitez de la pause pour vérifier votre cap.  Une fois tout aligné, la vitesse revient et les nouvelles lointaines arrivent enfin.</translation>
+    </message>
+    <message>
+        <source>A wish comes true but feels hollow, or you seek contentment in possessions and indulgence. Happiness is an inner state more than a prize. Count your blessings and look after your health.</source>
+        <translation>Un vœu se réalise mais sonne creux, ou vous cherchez le contentement dans les biens et les excès. Le bonheur est un état intérieur plus qu&apos;un prix. Comptez vos bienfaits et prenez soin de votre santé.</translation>
+    </message>
+    <message>
+        <source>Independence may turn into overwork. You may hustle so hard that you forget to enjoy what you have built, or spend beyond your means. Value yourself for more than your income. Rest in your own garden again.</source>
+        <translation>L&apos;indépendance peut tourner au surmenage. Vous travaillez peut-être si dur que vous ne profitez plus de vos acquis, ou dépensez au-delà de vos moyens. Votre valeur dépasse vos revenus. Retrouvez le repos dans votre jardin.</translation>
+    </message>
+    <message>
+        <source>Worries you have kept to yourself weigh on you more than ever, or you are at last beginning to release them. Secrets and old fears lose power once spoken.  Seek support, talk things through and protect your sleep.  The night is ending, and hope returns with the morning light.</source>
+        <translation>Les soucis gardés pour vous pèsent plus que jamais, ou vous commencez enfin à les lâcher. Secrets et vieilles peurs perdent leur force une fois dits.  Cherchez du soutien, parlez-en et protégez votre sommeil.  La nuit s&apos;achève, et l&apos;espoir revient avec la lumière du matin.</translation>
+    </message>
+    <message>
+        <source>You are close to exhaustion. Constant vigilance may have made you defensive or suspicious of everyone. Draw on your inner reserves, but do not carry on alone. Lower your guard with those you trust. Rest, and the last stretch gets easier.</source>
+        <translation>Vous êtes au bord de l&apos;épuisement. Une vigilance constante vous a peut-être rendu défensif ou méfiant envers tous. Puisez dans vos réserves, sans continuer seul. Baissez la garde avec ceux qui ont votre confiance. Reposez-vous : la dernière ligne droite sera plus facile.</translation>
+    </message>
+    <message>
+        <source>Harmony at home is disturbed. Values may not line up, or family members feel distant from one another. Do not chase a perfect picture. Honest talk and small acts of care bring the rainbow back within reach.</source>
+        <translation>L&apos;harmonie du foyer est troublée. Les valeurs divergent peut-être, ou la famille se sent désunie. Ne courez pas après une image parfaite. Un dialogue sincère et de petites attentions ramènent l&apos;arc-en-ciel à portée.</translation>
+    </message>
+    <message>
+        <source>Family money or property may stir up trouble. A dispute over an inheritance, a risky investment or a loss of security can unsettle the household.  Keep agreements clear and in writing.  Do not put wealth before the people you love. Stability is rebuilt slowly and with care.</source>
+        <translation>L&apos;argent ou les biens de la famille peuvent créer des remous. Un litige d&apos;héritage, un placement risqué ou une perte de sécurité peut ébranler le foyer.  Gardez des accords clairs et écrits.  Ne placez pas la richesse avant ceux que vous aimez. La stabilité se rebâtit lentement et avec soin.</translation>
+    </message>
+    <message>
+        <source>The worst is behind you, and recovery has begun. Still, resisting an ending that has already happened delays your healing. Let the past rest. Strength returns step by step, and new hope rises from the ground you stand on.</source>
+        <translation>Le pire est derrière vous, et la guérison a commencé. Pourtant, résister à une fin déjà advenue retarde votre rétablissement. Laissez le passé en paix. La force revient pas à pas, et un nouvel espoir naît du sol où vous vous tenez.</translation>
+    </message>
+    <message>
+        <source>You try to do it all, and the load is too heavy. Refusing to delegate can lead to burn-out. Set down what you can. When you share the burden, your energy and your relationships recover, and your goals come closer.</source>
+        <translation>Vous voulez tout faire, et la charge est trop lourde. Refuser de déléguer mène à l&apos;épuisement. Posez ce que vous pouvez. En partageant le fardeau, votre énergie et vos relations se rétablissent, et vos buts se rapprochent.</translation>
+    </message>
+    <message>
+        <source>Your feelings may be blocked or held back. Turn the love inward first; self-care and honest tears open the cup. A new relationship may take time to flow. Listen to your intuition.</source>
+        <translation>Vos sentiments sont peut-être bloqués ou retenus. Tournez d&apos;abord l&apos;amour vers vous ; soin de soi et larmes sincères ouvrent la coupe. Un nouvel amour peut tarder à s&apos;épanouir. Écoutez votre intuition.</translation>
+    </message>
+    <message>
+        <source>An opportunity for money or work may slip away through poor planning. A deal may fall through or a new job be delayed.  Check the figures before you commit.  Look after your health with steady habits. Another chance will come, and better preparation will help you take it.</source>
+        <translation>Une occasion d&apos;argent ou de travail peut filer faute de préparation. Une affaire peut échouer ou un nouvel emploi être retardé.  Vérifiez les chiffres avant de vous engager.  Prenez soin de votre santé par des habitudes régulières. Une autre chance viendra, et mieux préparé, vous la saisirez.</translation>
+    </message>
+    <message>
+        <source>Clarity is clouded. Confusion, a misunderstanding or a hasty judgement may lead you astray. Rethink an idea before you put it to others. Inner clarity comes first; the right words follow once your thoughts are clear.</source>
+        <translation>La clarté est voilée. Confusion, malentendu ou jugement hâtif peut vous égarer. Repensez une idée avant de la soumettre aux autres. La clarté intérieure d&apos;abord ; les bons mots suivent quand vos pensées sont nettes.</translation>
+    </message>
+    <message>
+        <source>The spark is there but struggles to catch. Delays, distractions or a lack of direction may keep a new venture from taking off. Do not force the flame, and do not let it go out either. Nurse your idea quietly until the time is right. Your energy may dip, so rest and look after your body.</source>
+        <translation>L&apos;étincelle est là mais peine à prendre. Retards, distractions ou manque de direction empêchent un projet de décoller. Ne forcez pas la flamme, mais ne la laissez pas s&apos;éteindre. Nourrissez votre idée en silence jusqu&apos;au bon moment. Votre énergie peut baisser : reposez-vous et prenez soin de votre corps.</translation>
+    </message>
+    <message>
+        <source>Emotions run beneath a calm surface. Moodiness, suppressed feelings or someone who manipulates with charm may unsettle you. Turn compassion toward yourself as well as others. At work and at home, steadiness returns once you admit what you truly feel.</source>
+        <translation>Les émotions couvent sous une surface calme. Sautes d&apos;humeur, sentiments refoulés ou quelqu&apos;un qui manipule par le charme peuvent vous troubler. Tournez aussi votre compassion vers vous. Au travail comme au foyer, le calme revient dès que vous admettez ce que vous ressentez.</translation>
+    </message>
+    <message>
+        <source>Wealth may become an obsession, or poor money sense may cost you. Stubbornness or greed, yours or a powerful man&apos;s, can spoil a deal. Keep your finances transparent. True security comes from good judgement and generosity, not from hoarding.</source>
+        <translation>La richesse peut virer à l&apos;obsession, ou un piètre sens de l&apos;argent vous nuire. L&apos;entêtement ou l&apos;avidité, de vous ou d&apos;un homme puissant, peut gâcher une affaire. Gardez des finances transparentes. La vraie sécurité naît du jugement et de la générosité, non de l&apos;accumulation.</translation>
+    </message>
+    <message>
+        <source>A sharp mind can turn cold or cruel. Beware of someone who uses authority or clever words to manipulate. You may also hold a truth you have not yet spoken.  Seek fair advice.  Let your decisions be firm, but never without compassion.</source>
+        <translation>Un esprit vif peut devenir froid ou cruel. Méfiez-vous de qui use de l&apos;autorité ou de mots habiles pour manipuler. Vous gardez peut-être aussi une vérité encore tue.  Cherchez un conseil juste.  Que vos décisions soient fermes, mais jamais sans compassion.</translation>
+    </message>
+    <message>
+        <source>Impatience or high demands may turn leadership into pressure. Avoid acting on impulse or pushing others too hard, for ruthless haste costs loyalty. Set realistic goals and lead with warmth, not force.</source>
+        <translation>L&apos;impatience ou l&apos;excès d&apos;exigence peut muer l&apos;autorité en pression. Évitez les coups de tête et ne poussez pas trop les autres : la hâte brutale coûte la loyauté. Fixez des buts réalistes et menez avec chaleur, non par la force.</translation>
+    </message>
+    <message>
+        <source>Romance may be more fantasy than fact. Moodiness, jealousy or promises that are not kept can disappoint you. Check that a proposal is sincere before you commit. Ground your dreams in actions that show real care.</source>
+        <translation>La romance tient peut-être plus du rêve que du réel. Sautes d&apos;humeur, jalousie ou promesses non tenues peuvent vous décevoir. Vérifiez qu&apos;une demande est sincère avant de vous engager. Ancrez vos rêves dans des actes de vraie attention.</translation>
+    </message>
+    <message>
+        <source>Steady work may have turned into a rut. Boredom, laziness or perfectionism can stall your progress. Stay disciplined but allow some change.  Small new steps break the routine.  Your finances need attention.</source>
+        <translation>Le travail régulier s&apos;est peut-être enlisé. Ennui, paresse ou perfectionnisme freinent vos progrès. Restez discipliné mais osez un peu de changement.  De petits pas nouveaux brisent la routine.  Surveillez vos finances.</translation>
+    </message>
+    <message>
+        <source>Restless energy scatters in all directions. Impulsive words or rushing ahead may cause mistakes. Slow down before burn-out sets in. Think first, then act; your goal stays within reach.</source>
+        <translation>Une énergie agitée part dans tous les sens. Des paroles impulsives ou la précipitation peuvent causer des erreurs. Ralentissez avant l&apos;épuisement. Réfléchissez, puis agissez ; votre but reste à portée.</translation>
+    </message>
+    <message>
+        <source>Passion burns without direction. Haste, scattered plans or frustrating delays may halt a journey or a venture. Channel your fire into one project you truly care about.  Think before you speak.  In love, restlessness may leave a partner feeling unsure.</source>
+        <translation>La passion brûle sans direction. Hâte, plans dispersés ou retards frustrants peuvent bloquer un voyage ou un projet. Mettez votre feu dans un seul projet qui vous tient à cœur.  Réfléchissez avant de parler.  En amour, l&apos;agitation peut inquiéter un partenaire.</translation>
+    </message>
+    <message>
+        <source>An idea or a feeling waits quietly, unspoken. You may doubt your intuition or block your creativity.  Be patient with your inner child.  Emotional news could arrive late, or immaturity may cause a small upset.</source>
+        <translation>Une idée ou un sentiment attend, encore tu. Vous doutez peut-être de votre intuition ou bloquez votre créativité.  Soyez patient avec votre enfant intérieur.  Une nouvelle affective peut tarder, ou l&apos;immaturité causer un petit accroc.</translation>
+    </message>
+    <message>
+        <source>Progress is slow. Procrastination or a lack of focus may keep a promising plan from growing. Learn from what did not work rather than giving up. Study steadily, and news about money or a job may still come. Put one practical step into action today.</source>
+        <translation>Les progrès sont lents. Procrastination ou manque de concentration empêchent un projet prometteur de grandir. Tirez la leçon de ce qui a échoué au lieu d&apos;abandonner. Étudiez avec constance, et des nouvelles d&apos;argent ou d&apos;emploi peuvent encore venir. Faites aujourd&apos;hui un pas concret.</translation>
+    </message>
+    <message>
+        <source>Words may outrun actions. Plenty of talk with little follow-through, hasty remarks or gossip can cause trouble. Take time to express yourself clearly. Check rumours before you pass them on, and think twice before speaking sharply. Let curiosity lead to learning, not to quarrels.</source>
+        <translation>Les mots devancent les actes. Beaucoup de paroles et peu de suite, des remarques hâtives ou des ragots peuvent causer des ennuis. Prenez le temps de vous exprimer clairement. Vérifiez les rumeurs avant de les répéter, et réfléchissez avant de parler durement. Que la curiosité mène à apprendre, non à se quereller.</translation>
+    </message>
+    <message>
+        <source>A new idea is still forming. A lack of direction or self-doubt may hold back your plans.  Redirect your energy.  News about travel, study or a job may be delayed. Nurture the spark and the right moment will come.</source>
+        <translation>Une idée nouvelle se forme encore. Le manque de direction ou le doute retient vos projets.  Réorientez votre énergie.  Des nouvelles de voyage, d&apos;études ou d&apos;emploi peuvent tarder. Nourrissez l&apos;étincelle, et le bon moment viendra.</translation>
+    </message>
+    <message>
+        <source>Care for others may have turned into self-neglect. Taking on everyone&apos;s troubles leaves you drained, and your own feelings go unheard, even by you.  Turn your tenderness inward for a while.  Beware of dependence in a relationship. Rest and listening to your own heart bring back your calm.</source>
+        <translation>Le soin des autres est peut-être devenu oubli de soi. Porter les soucis de tous vous épuise, et vos sentiments ne sont pas entendus, même par vous.  Tournez un temps votre tendresse vers vous.  Méfiez-vous de la dépendance dans une relation. Le repos et l&apos;écoute de votre cœur vous rendent votre calme.</translation>
+    </message>
+    <message>
+        <source>Home and work pull in different directions. Juggling both, you may neglect yourself or smother those you care for. Watch spending driven by worry. Reclaim your independence and make time for your body, good food and rest. A balanced home begins with a balanced you.</source>
+        <translation>Foyer et travail tirent en sens contraires. À tout jongler, vous vous négligez ou étouffez ceux que vous choyez. Surveillez les dépenses dictées par l&apos;inquiétude. Reprenez votre indépendance et prenez du temps pour votre corps, la bonne cuisine et le repos. Un foyer équilibré commence par vous.</translation>
+    </message>
+    <message>
+        <source>Sharp words may cut more than intended. Old sorrow can harden into bitterness, or emotion may cloud the clear judgement you usually show. Beware of cold criticism at work and in love, from others or from yourself. Listen before you decide, and let honesty come with kindness again.</source>
+        <translation>Des mots acérés peuvent blesser plus que voulu. Un vieux chagrin peut durcir en amertume, ou l&apos;émotion brouiller votre jugement d&apos;ordinaire clair. Méfiez-vous des critiques froides au travail et en amour, venant des autres ou de vous. Écoutez avant de décider, et rendez sa bonté à votre franchise.</translation>
+    </message>
+    <message>
+        <source>Your confidence flickers. You may feel drained, jealous or demanding, or you may retreat and hide your light.  Rebuild your sense of self quietly.  Take time for your health. Once you trust yourself again, your warmth and energy return to your work and social life.</source>
+        <translation>Votre confiance vacille. Vous vous sentez peut-être vidé, jaloux ou exigeant, ou vous vous repliez en cachant votre lumière.  Reconstruisez tranquillement votre estime de vous.  Prenez soin de votre santé. Une fois la confiance revenue, chaleur et énergie regagnent votre travail et votre vie sociale.</translation>
+    </message>
+    <message>
+        <source>You are juggling more than you can handle. Overcommitment and disorganisation let bills, deadlines or promises slip through your fingers. Stop and decide what matters most, then drop what does not. Watch your budget closely. Rest is not a luxury; your health depends on it.</source>
+        <translation>Vous jonglez avec plus que vous ne pouvez tenir. Trop d&apos;engagements et de désordre laissent factures, échéances ou promesses vous glisser entre les doigts. Arrêtez-vous, décidez de l&apos;essentiel et laissez le reste. Surveillez de près votre budget. Le repos n&apos;est pas un luxe ; votre santé en dépend.</translation>
+    </message>
+    <message>
+        <source>The sunshine is dimmed but not gone. Success may arrive later than hoped, or your mood may dip for a while.  Do not let a passing cloud hide what you have achieved.  Let your inner child play for a while, and honest feelings restore your warmth.</source>
+        <translation>Le soleil est voilé, pas disparu. Le succès arrive peut-être plus tard que prévu, ou votre humeur baisse un temps.  Ne laissez pas un nuage passager cacher ce que vous avez accompli.  Laissez jouer votre enfant intérieur, et des sentiments sincères vous rendront votre chaleur.</translation>
     </message>
 </context>
 <context>
@@ -1150,6 +1472,10 @@ journal des cartes passées ne peut pas être lu ou s&apos;il n&apos;y a pas d&a
     <message>
         <source>&amp;Copy Card</source>
         <translation>&amp;Copier la carte</translation>
+    </message>
+    <message>
+        <source>&amp;Reversed Cards</source>
+        <translation>Cartes &amp;inversées</translation>
     </message>
 </context>
 <context>
