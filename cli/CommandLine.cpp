@@ -98,15 +98,17 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
             QString name = argument.mid(kFormatOption.size() + 1);
             if (argument == kFormatOption) {
                 if (i + 1 == arguments.size())
-                    return UsageError(programName, QCoreApplication::translate("CommandLine", "option '%1' needs a value")
-                                                                    .arg(argument));
+                    return UsageError(programName,
+                                      QCoreApplication::translate("CommandLine", "option '%1' needs a value")
+                                          .arg(argument));
                 name = arguments.at(++i);
             }
             format = ParseExportFormat(name);
             if (!format)
                 return UsageError(
                     programName,
-                    QCoreApplication::translate("CommandLine", "'%1' is not a format for --history (csv, json or markdown)")
+                    QCoreApplication::translate("CommandLine",
+                                                "'%1' is not a format for --history (csv, json or markdown)")
                         .arg(name));
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             const QString name = QtOptionName(argument);
@@ -132,9 +134,10 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
             // "--history --format=csv 10": the count after the format.
             historyCount = HistoryCount(argument);
             if (!historyCount)
-                return UsageError(programName,
-                                  QCoreApplication::translate("CommandLine", "'%1' is not a number of cards for --history")
-                                      .arg(argument));
+                return UsageError(
+                    programName,
+                    QCoreApplication::translate("CommandLine", "'%1' is not a number of cards for --history")
+                        .arg(argument));
         } else {
             return UsageError(
                 programName,
@@ -151,10 +154,12 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
         result.action = CommandLine::Action::Version;
         result.text = VersionText();
     } else if (format && !history) {
-        return UsageError(programName, QCoreApplication::translate("CommandLine", "--format goes with --history"));
+        return UsageError(programName,
+                          QCoreApplication::translate("CommandLine", "--format goes with --history"));
     } else if (int(today) + int(history) + int(decks) > 1) {
-        return UsageError(programName, QCoreApplication::translate(
-                                           "CommandLine", "--today, --history and --decks cannot be used together"));
+        return UsageError(programName,
+                          QCoreApplication::translate(
+                              "CommandLine", "--today, --history and --decks cannot be used together"));
     } else if (today) {
         result.action = CommandLine::Action::Today;
     } else if (history) {
@@ -169,9 +174,9 @@ CommandLine ParseCommandLine(const QStringList &arguments, const QString &progra
 
 QString UsageText(const QString &programName)
 {
-    return QCoreApplication::translate("CommandLine",
-                                       "Usage: %1 [--today | --history [--format=FORMAT] [N] | --decks | --help | --version] [/STARTUP]\n"
-                                       "Try '%1 --help' for more information.\n")
+    return QCoreApplication::translate("CommandLine", "Usage: %1 [--today | --history [--format=FORMAT] [N] "
+                                                      "| --decks | --help | --version] [/STARTUP]\n"
+                                                      "Try '%1 --help' for more information.\n")
         .arg(programName);
 }
 
@@ -181,7 +186,8 @@ QString HelpText(const QString &programName)
     //: "/STARTUP" and "YYYY-MM-DD" as they are; %1 is the program's file name.
     return QCoreApplication::translate(
                "CommandLine",
-               "Usage: %1 [--today | --history [--format=FORMAT] [N] | --decks | --help | --version] [/STARTUP]\n"
+               "Usage: %1 [--today | --history [--format=FORMAT] [N] | --decks | --help | --version] "
+               "[/STARTUP]\n"
                "Shows a tarot card of the day: once a day, at the time you choose, a new card\n"
                "with its reading.\n"
                "\n"

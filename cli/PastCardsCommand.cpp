@@ -15,10 +15,10 @@ CommandOutput PastCardsCommand(const CardJournal &journal, std::optional<int> co
     const JournalText text = journal.contents();
     if (!text.text) {
         output.exitStatus = 1;
-        output.err =
-            QCoreApplication::translate("PastCardsCommand", "The journal of past cards %1 could not be read: %2.")
-                .arg(place, text.failure) +
-            QLatin1Char('\n');
+        output.err = QCoreApplication::translate("PastCardsCommand",
+                                                 "The journal of past cards %1 could not be read: %2.")
+                         .arg(place, text.failure) +
+                     QLatin1Char('\n');
         return output;
     }
 
@@ -38,10 +38,11 @@ CommandOutput PastCardsCommand(const CardJournal &journal, std::optional<int> co
                      QLatin1Char('\n');
     else if (past.cards.isEmpty()) {
         output.exitStatus = 1;
-        output.err = QCoreApplication::translate("PastCardsCommand",
-                                                 "The journal of past cards %1 holds no line that reads as a card.")
-                         .arg(place) +
-                     QLatin1Char('\n');
+        output.err =
+            QCoreApplication::translate("PastCardsCommand",
+                                        "The journal of past cards %1 holds no line that reads as a card.")
+                .arg(place) +
+            QLatin1Char('\n');
     }
     if (past.skippedLines > 0)
         // Two whole sentences rather than a counted one: English needs no catalogue of its own.

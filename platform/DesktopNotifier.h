@@ -10,7 +10,7 @@ namespace augurix {
 struct DesktopNotice {
     QString summary;
     QString body;
-    QByteArray picture; // the picture the notification shows, encoded (PNG); or empty
+    QByteArray picture;         // the picture the notification shows, encoded (PNG); or empty
     bool pictureTurned = false; // shown turned 180 degrees: a reversed card
 };
 

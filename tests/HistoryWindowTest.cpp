@@ -4,8 +4,8 @@
 #include "WindowRig.h"
 
 #include "core/cards/Catalogue.h"
-#include "widgets/controls/Twips.h"
 #include "widgets/controls/CardPictures.h"
+#include "widgets/controls/Twips.h"
 #include "widgets/window/HistoryWindow.h"
 
 #include <QAccessible>

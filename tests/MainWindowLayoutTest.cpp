@@ -368,9 +368,12 @@ private slots:
         QTest::addColumn<QStringList>("items"); // objectName:caption, in order
         QTest::newRow("mnuFile") << QStringList{"mnuCalculateMoonPhase:&Show Augurix",
                                                 "mnuSep1:", "mnuExit:E&xit"};
-        QTest::newRow("mnuTools") << QStringList{
-            "mnuSettings:&Settings", "mnuHistory:&History", "mnuCopyCard:&Copy Card",
-            "mnuNotify:&Notify at Display Time", "mnuCatchUp:Catch &Up Missed Draws", "mnuReversed:&Reversed Cards"};
+        QTest::newRow("mnuTools") << QStringList{"mnuSettings:&Settings",
+                                                 "mnuHistory:&History",
+                                                 "mnuCopyCard:&Copy Card",
+                                                 "mnuNotify:&Notify at Display Time",
+                                                 "mnuCatchUp:Catch &Up Missed Draws",
+                                                 "mnuReversed:&Reversed Cards"};
         QTest::newRow("mnuHelp") << QStringList{"mnuOnline:&Online Help",
                                                 "mnuVisit:&Visit Us Online",
                                                 "mnuHelp1:",

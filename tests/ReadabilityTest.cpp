@@ -2,8 +2,8 @@
 #include "WindowRig.h"
 
 #include "widgets/app/SupportScreen.h"
-#include "widgets/links/AboutBox.h"
 #include "widgets/controls/CardPictures.h"
+#include "widgets/links/AboutBox.h"
 #include "widgets/window/HistoryWindow.h"
 
 #include <QAction>

@@ -9,6 +9,7 @@
 #include "platform/UserFiles.h"
 #include "platform/widgets/TurnedCard.h"
 #include "widgets/controls/AccessibleNames.h"
+#include "widgets/controls/CardPictures.h"
 #include "widgets/controls/Colours.h"
 #include "widgets/controls/FrameBox.h"
 #include "widgets/controls/ProgramFont.h"
@@ -16,7 +17,6 @@
 #include "widgets/controls/SelectableText.h"
 #include "widgets/controls/Twips.h"
 #include "widgets/window/CardCopy.h"
-#include "widgets/controls/CardPictures.h"
 #include "widgets/window/CardPictureSource.h"
 #include "widgets/window/PatternsPage.h"
 #include "widgets/window/RectShape.h"
@@ -169,8 +169,7 @@ void HistoryWindow::buildJournalPage(QWidget *page)
     // nameless list as the window opens with it in focus.
     SetAccessibleName(m_list, tr("Past cards"));
     outline->raise();
-    for (const PastCard &card : m_cards)
-    {
+    for (const PastCard &card : m_cards) {
         const QString row =
             card.day.toString(Qt::ISODate) + QStringLiteral("  ") + CardTitle(card.index, card.reversed);
         m_list->addItem(row);
@@ -253,8 +252,7 @@ void HistoryWindow::showPastCard(int row)
 
 void HistoryWindow::showPicture()
 {
-    if (m_shown)
-    {
+    if (m_shown) {
         const QPixmap picture = m_pictures.picture(*m_shown, m_picture->size(), devicePixelRatioF());
         m_picture->setPixmap(shownReversed() ? TurnedCard(picture) : picture);
         m_picture->setAccessibleDescription(m_pictures.description(*m_shown));

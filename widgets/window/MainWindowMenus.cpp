@@ -56,8 +56,7 @@ void BuildMenus(QMainWindow *window, MainWindowControls &ui)
     QMenu *tools = menu(bar, "mnuTools", MainWindow::tr("&Tools"));
     ui.mnuSettings = item(tools, "mnuSettings", MainWindow::tr("&Settings"));
     ui.mnuHistory = item(tools, "mnuHistory", MainWindow::tr("&History"));
-    ui.mnuCopyCard =
-        item(tools, "mnuCopyCard", MainWindow::tr("&Copy Card"));
+    ui.mnuCopyCard = item(tools, "mnuCopyCard", MainWindow::tr("&Copy Card"));
     ui.mnuCopyCard->setShortcut(QKeySequence::Copy);
     // Also on a right click (or the menu key) on either card picture.
     for (QWidget *picture : {static_cast<QWidget *>(ui.picCard), static_cast<QWidget *>(ui.picCard2)}) {
@@ -70,8 +69,7 @@ void BuildMenus(QMainWindow *window, MainWindowControls &ui)
     ui.mnuCatchUp = item(tools, "mnuCatchUp",
                          QCoreApplication::translate("augurix::MainWindow", "Catch &Up Missed Draws"));
     ui.mnuCatchUp->setCheckable(true);
-    ui.mnuReversed =
-        item(tools, "mnuReversed", MainWindow::tr("&Reversed Cards"));
+    ui.mnuReversed = item(tools, "mnuReversed", MainWindow::tr("&Reversed Cards"));
     ui.mnuReversed->setCheckable(true);
     ui.mnuDeck = tools->addMenu(QMenu::tr("&Deck"));
     ui.mnuDeck->setObjectName(QStringLiteral("mnuDeck"));
