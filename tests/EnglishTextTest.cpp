@@ -7,6 +7,7 @@
 #include "core/app/Translations.h"
 #include "core/cards/PastCards.h"
 #include "widgets/app/SupportScreen.h"
+#include "widgets/controls/CardPictures.h"
 #include "widgets/links/AboutBox.h"
 #include "widgets/window/HistoryWindow.h"
 
@@ -255,10 +256,17 @@ private slots:
             SupportScreen support(links, random, clock);
             shown += Lines(ShownTexts(&support));
         }
-        HistoryWindow history(ReadPastCards(JournalLine({QDate(2026, 12, 13), 6})), true);
+        WindowRig historyRig;
+        const CardPictures pictures;
+        HistoryWindow history(ReadPastCards(JournalLine({QDate(2026, 12, 13), 6})), QString(), pictures,
+                              historyRig.platform);
         shown += Lines(ShownTexts(&history));
         for (const bool readable : {true, false})
-            shown += Lines(ShownTexts(std::make_unique<HistoryWindow>(PastCards{}, readable).get()));
+            shown +=
+                Lines(ShownTexts(std::make_unique<HistoryWindow>(
+                                     PastCards{}, readable ? QString() : QStringLiteral("it is a named pipe"),
+                                     pictures, historyRig.platform)
+                                     .get()));
         shown.removeDuplicates();
         // Numbers (the time lists) are no words.
         shown.removeIf([](const QString &line) {

@@ -10,6 +10,7 @@
 #include "core/app/Translations.h"
 #include "core/cards/PastCards.h"
 #include "widgets/app/SupportScreen.h"
+#include "widgets/controls/CardPictures.h"
 #include "widgets/links/AboutBox.h"
 #include "widgets/window/HistoryWindow.h"
 
@@ -179,7 +180,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
         misfits.checkMenuBar(rig.window->menuBar());
         for (int card = 0; card < kCardCount; ++card) {
-            rig.window->putCard(static_cast<CardIndex>(card));
+            rig.window->putCard(static_cast<CardIndex>(card), false);
             misfits.check(rig.window.get());
         }
         rig.find<QAction>("mnuSettings")->trigger();
@@ -204,7 +205,8 @@ private slots:
         QByteArray journal;
         for (int card = 0; card < kCardCount; ++card)
             journal += JournalLine({QDate(2026, 12, 13).addDays(-card), static_cast<CardIndex>(card)});
-        HistoryWindow history(ReadPastCards(journal), true);
+        const CardPictures pictures;
+        HistoryWindow history(ReadPastCards(journal), QString(), pictures, rig.platform);
         history.show();
         auto *list = history.findChild<QListWidget *>(QStringLiteral("lstHistory"));
         for (int row = 0; row < list->count(); ++row) {
@@ -212,7 +214,8 @@ private slots:
             misfits.check(&history);
         }
         for (const bool readable : {true, false}) {
-            HistoryWindow empty(PastCards{}, readable);
+            HistoryWindow empty(PastCards{}, readable ? QString() : QStringLiteral("it is a named pipe"),
+                                pictures, rig.platform);
             empty.show();
             misfits.check(&empty);
         }

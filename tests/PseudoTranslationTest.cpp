@@ -16,6 +16,7 @@
 #include "core/settings/StartupRegistration.h"
 #include "widgets/app/Application.h"
 #include "widgets/app/SupportScreen.h"
+#include "widgets/controls/CardPictures.h"
 #include "widgets/links/AboutBox.h"
 #include "widgets/window/HistoryWindow.h"
 
@@ -219,9 +220,15 @@ private slots:
     {
         const QByteArray journal =
             JournalLine({QDate(2026, 12, 13), 6}) + JournalLine({QDate(2026, 12, 12), 40});
+        WindowRig rig;
+        const CardPictures pictures;
         for (const auto &[text, readable] :
              {std::pair{journal, true}, std::pair{QByteArray(), true}, std::pair{QByteArray(), false}}) {
-            HistoryWindow history(ReadPastCards(text), readable);
+            // The reason a journal cannot be read comes from outside the window, in the
+            // platform's own words; here it stands marked, as a translated one would.
+            HistoryWindow history(ReadPastCards(text),
+                                  readable ? QString() : QStringLiteral("[[a named pipe]]"), pictures,
+                                  rig.platform);
             history.show();
             EXPECT_MARKED(ShownTexts(&history));
         }

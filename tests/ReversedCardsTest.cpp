@@ -361,7 +361,7 @@ private slots:
         QCOMPARE(reversed.body, FirstSentence(CardDescReversed[8]));
         QVERIFY(!upright.pictureTurned);
         QVERIFY(reversed.pictureTurned);
-        QCOMPARE(reversed.picturePath, upright.picturePath);
+        QCOMPARE(reversed.picture, upright.picture);
     }
 
     // Each reversed reading is there, in the upright readings' form and length, and is a

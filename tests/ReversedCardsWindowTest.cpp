@@ -3,6 +3,8 @@
 // pictures' names for screen readers.
 #include "WindowRig.h"
 
+#include "widgets/controls/CardPictures.h"
+
 #include "core/cards/Catalogue.h"
 #include "platform/widgets/TurnedCard.h"
 #include "widgets/window/CardImageList.h"
@@ -28,7 +30,9 @@ class ReversedCardsWindowTest : public QObject {
     QImage picture(const char *name) const { return label(name)->pixmap().toImage(); }
     QImage upright(int index) const
     {
-        return CardImageList::Picture(index + 1, rig->window->devicePixelRatioF()).toImage();
+        return rig->window->pictures()
+            .picture(index, label("picCard")->size(), rig->window->devicePixelRatioF())
+            .toImage();
     }
     static QString accessibleName(QWidget *widget)
     {
@@ -55,7 +59,7 @@ private slots:
 
     void turnedPicture()
     {
-        const QImage card = CardImageList::Picture(7, 2.0).toImage();
+        const QImage card = CardPictures().picture(6, CardPictures::kCardSlot, 2.0).toImage();
         const QImage turned = TurnedCard(card);
         QCOMPARE(turned.size(), card.size());
         QCOMPARE(turned.devicePixelRatio(), card.devicePixelRatio());
@@ -153,7 +157,9 @@ private slots:
         QCOMPARE(list->item(0)->toolTip(), list->item(0)->text());
 
         const auto part = [&](const char *name) { return history->findChild<QLabel *>(QLatin1String(name)); };
-        const QImage card = CardImageList::Picture(67, history->devicePixelRatioF()).toImage();
+        const QImage card = rig->window->pictures()
+                                .picture(66, part("picHistoryCard")->size(), history->devicePixelRatioF())
+                                .toImage();
         const struct {
             bool reversed;
             QString title;

@@ -41,6 +41,8 @@ public:
 
     // The card on show, if any.
     std::optional<CardIndex> shownCard() const { return m_shown; }
+    // Shows the card on show again, as the pictures now come (another deck).
+    void showPicture();
     bool shownReversed() const { return m_row >= 0 && m_cards.at(m_row).reversed; }
     // Writes the note being typed, if it changed. The window calls it at a pause, on a
     // change of day and on closing; the main window at the program's end.
@@ -56,7 +58,6 @@ protected:
 private:
     void buildJournalPage(QWidget *page);
     void showPastCard(int row);
-    void showPicture();
     void noteEdited();
     void copyCard();
     void exportJournal();

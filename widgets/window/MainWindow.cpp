@@ -368,7 +368,7 @@ void MainWindow::chooseDeck(const QString &id, const std::optional<InstalledDeck
     m_pictures.useDeck(deck);
     // The card on show, in the new deck at once; nothing is drawn anew.
     if (m_cardIndex)
-        putCard(*m_cardIndex);
+        putCard(*m_cardIndex, m_cardReversed);
     if (m_history)
         m_history->showPicture();
 }
