@@ -151,7 +151,6 @@ const char *const kEnglish[] = {
     "frmSupport/Label2 text = augurix.example is a free online forum on every esoteric subject. To help develop and maintain this software, please visit it regularly.",
     "frmSupport/Label2 text = augurix.example needs your help: visit it regularly and join its discussions, and you help us keep up and develop more programs like this one.",
     "frmHistory/frmHistory window title = KV Free Augurix - History",
-    "frmHistory/lblHistory text = &Past cards",
     "frmHistory/lstHistory entry = 2026-12-13  The Fool",
     "frmHistory/fraHistoryCard title = Augurix of the Day",
     "frmHistory/lblHistoryName text = The Fool",
@@ -159,6 +158,47 @@ const char *const kEnglish[] = {
     "frmHistory/cmdClose text = &Close",
     "frmHistory/lblHistoryName text = No card has been recorded yet.",
     "frmHistory/lblHistoryName text = The journal of past cards could not be read.",
+    // Beyond the original texts: the decks, catch-up, reversed cards, notes, patterns, export and copy.
+    "frmMain/mnuDeck title = &Deck",
+    "frmMain/mnuCopyCard text = &Copy Card",
+    "frmMain/mnuCopyCard tooltip = Copy Card",
+    "frmMain/mnuCopyCard icon text = Copy Card",
+    "frmMain/mnuCatchUp text = Catch &Up Missed Draws",
+    "frmMain/mnuCatchUp tooltip = Catch Up Missed Draws",
+    "frmMain/mnuCatchUp icon text = Catch Up Missed Draws",
+    "frmMain/mnuReversed text = &Reversed Cards",
+    "frmMain/mnuReversed tooltip = Reversed Cards",
+    "frmMain/mnuReversed icon text = Reversed Cards",
+    "frmMain/mnuDeck text = &Deck",
+    "frmMain/mnuDeck tooltip = Deck",
+    "frmMain/mnuDeck icon text = Deck",
+    "frmHistory/lblSpan text = &Span",
+    "frmHistory/cboSpan accessible name = Span",
+    "frmHistory/cboSpan entry = Last 30 days",
+    "frmHistory/cboSpan entry = Last year",
+    "frmHistory/cboSpan entry = Everything",
+    "frmHistory/lblPatternSummary text = 1 card, on 13 Dec 2026.",
+    "frmHistory/lblCounts text = Ca&rds, the most frequent first",
+    "frmHistory/lstCounts accessible name = Cards, the most frequent first",
+    "frmHistory/lstCounts entry = The Fool: once",
+    "frmHistory/lblShares text = Shares",
+    "frmHistory/chrShares accessible name = Shares of the cards",
+    "frmHistory/chrShares accessible description = Major arcana: 1 of 1, 100 %; Wands: 0 of 1, 0 %; Cups: 0 of 1, 0 %; Swords: 0 of 1, 0 %; Pentacles: 0 of 1, 0 %",
+    "frmHistory/lblHistory text = Past car&ds",
+    "frmHistory/lstHistory accessible name = Past cards",
+    "frmHistory/fraHistoryCard accessible name = Augurix of the Day",
+    "frmHistory/picHistoryCard accessible name = The Fool",
+    "frmHistory/lblNote text = &Note",
+    "frmHistory/txtNote accessible name = Note",
+    "frmHistory/qt_tabwidget_tabbar tab = &Journal",
+    "frmHistory/qt_tabwidget_tabbar tab = &Patterns",
+    "frmHistory/cmdExport text = &Export Journal...",
+    "frmHistory/mnuHistoryCopy text = &Copy Card",
+    "frmHistory/mnuHistoryCopy tooltip = Copy Card",
+    "frmHistory/mnuHistoryCopy icon text = Copy Card",
+    "frmHistory/lblPatternSummary text = No card was recorded in this span.",
+    "frmHistory/chrShares accessible description = No cards in this span.",
+    "frmHistory/lblHistoryDesc text = It is a named pipe.",
 };
 // clang-format on
 
@@ -283,6 +323,8 @@ private slots:
         for (const QString &line : expected)
             if (!shown.contains(line))
                 differences << QStringLiteral("not shown: ") + line;
+        for (const QString &difference : differences)
+            qWarning().noquote() << difference;
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
     }
 };

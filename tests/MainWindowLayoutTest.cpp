@@ -373,7 +373,8 @@ private slots:
                                                  "mnuCopyCard:&Copy Card",
                                                  "mnuNotify:&Notify at Display Time",
                                                  "mnuCatchUp:Catch &Up Missed Draws",
-                                                 "mnuReversed:&Reversed Cards"};
+                                                 "mnuReversed:&Reversed Cards",
+                                                 "mnuDeck:&Deck"};
         QTest::newRow("mnuHelp") << QStringList{"mnuOnline:&Online Help",
                                                 "mnuVisit:&Visit Us Online",
                                                 "mnuHelp1:",

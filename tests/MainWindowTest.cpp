@@ -614,8 +614,14 @@ private slots:
         const QString text = label == QLatin1String("lblCardName") ? QString::fromUtf8(CardName[54])
                                                                    : QString::fromUtf8(CardDesc[54]);
         QCOMPARE(shown->text(), text);
-        QCOMPARE(test::CopiedByTripleClick(shown), text);
-        QCOMPARE(test::CopiedByKeyboard(shown), text);
+        // Ctrl+C is also Copy Card: over a selection it copies the selected text alone,
+        // through the program's clipboard.
+        const auto copied = [&] { return rig->clipboard.held ? rig->clipboard.held->text() : QString(); };
+        test::CopiedByTripleClick(shown);
+        QCOMPARE(copied(), text);
+        rig->clipboard.held.reset();
+        test::CopiedByKeyboard(shown);
+        QCOMPARE(copied(), text);
     }
 
     void linksOpenTheirPages()

@@ -327,7 +327,7 @@ private slots:
     void noticeContent()
     {
         for (int index = 0; index < kCardCount; ++index) {
-            const DesktopNotice notice = CardNotice::NoticeFor(CardIndex(index), [](CardIndex card) {
+            const DesktopNotice notice = CardNotice::NoticeFor(CardIndex(index), false, [](CardIndex card) {
                 return QByteArray("picture of ") + QByteArray::number(card);
             });
             QCOMPARE(notice.summary, QString::fromUtf8(CardName[index]));

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QTabBar>
 #include <QWidget>
 
 namespace augurix {
@@ -30,6 +31,9 @@ inline QList<ShownText> ShownTexts(QWidget *top)
     QList<QWidget *> widgets{top};
     widgets += top->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
+        // A tab bar's scroll buttons are Qt's own, named in Qt's own catalogue.
+        if (qobject_cast<QTabBar *>(widget->parentWidget()))
+            continue;
         if (widget->isWindow())
             add(widget, "window title", widget->windowTitle());
         add(widget, "tooltip", widget->toolTip());
@@ -43,6 +47,9 @@ inline QList<ShownText> ShownTexts(QWidget *top)
             add(widget, "text", button->text());
         if (auto *box = qobject_cast<QGroupBox *>(widget))
             add(widget, "title", box->title());
+        if (auto *tabs = qobject_cast<QTabBar *>(widget))
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                add(widget, "tab", tabs->tabText(tab));
         if (auto *list = qobject_cast<QListWidget *>(widget))
             for (int row = 0; row < list->count(); ++row)
                 add(widget, "entry", list->item(row)->text());

@@ -1177,7 +1177,7 @@ vergangenen Karten nicht gelesen werden kann oder keine Anzeige da ist,
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here.</source>
-        <translation>Versieh dieses Programm mit der Marke deiner Website.  Mehr Treue und Besucher für deine Website. Setze hier Namen &amp;  Link deiner Website ein.</translation>
+        <translation>Dein Website-Name auf diesem Programm.  Mehr Treue und Besucher für deine Website. Name &amp;  Link hier eintragen.</translation>
     </message>
     <message>
         <source>Click Here for more info on Co-branding</source>
@@ -1359,7 +1359,7 @@ vergangenen Karten nicht gelesen werden kann oder keine Anzeige da ist,
     </message>
     <message>
         <source>Run at start-up</source>
-        <translation>Beim Anmelden starten</translation>
+        <translation>Automatisch starten</translation>
     </message>
     <message>
         <source>Start at system tray</source>
@@ -1367,7 +1367,7 @@ vergangenen Karten nicht gelesen werden kann oder keine Anzeige da ist,
     </message>
     <message>
         <source>Don&apos;t run at start-up</source>
-        <translation>Nicht beim Anmelden starten</translation>
+        <translation>Nicht automatisch starten</translation>
     </message>
     <message>
         <source>&amp;Show Augurix</source>
@@ -1395,7 +1395,7 @@ vergangenen Karten nicht gelesen werden kann oder keine Anzeige da ist,
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.</source>
-        <translation>Versieh dieses Programm mit der Marke deiner Website.  Mehr Treue und Besucher für deine Website. Setze hier Namen &amp;  Link deiner Website ein. Mehr unter „Hilfe“.</translation>
+        <translation>Dein Website-Name auf diesem Programm.  Mehr Treue und Besucher für deine Website. Name &amp;  Link hier eintragen. Siehe „Hilfe“.</translation>
     </message>
     <message>
         <source>Click Here for more info on co-branding.</source>
@@ -1604,7 +1604,7 @@ vergangenen Karten nicht gelesen werden kann oder keine Anzeige da ist,
     </message>
     <message>
         <source>Click here to visit %1 now</source>
-        <translation>Hier klicken, um %1 jetzt zu besuchen</translation>
+        <translation>Jetzt %1 besuchen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

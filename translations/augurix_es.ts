@@ -1056,7 +1056,7 @@ carta nueva con su lectura.
   -h, --help  muestra esta ayuda y termina
   --version   muestra la versión y termina
   /STARTUP    un inicio desde la entrada de autoarranque de la sesión: con
-              «Iniciar en la bandeja del sistema» marcado, el programa se inicia
+              «Iniciar en la bandeja» marcado, el programa se inicia
               en el área de notificación
 
 Las opciones propias de Qt (-platform, -style, -reverse y similares) se pasan a Qt.
@@ -1180,7 +1180,7 @@ de cartas pasadas no se puede leer o si no hay pantalla,
     </message>
     <message>
         <source>Click Here for more info on Co-branding</source>
-        <translation>Haz clic aquí para saber más sobre el co-branding</translation>
+        <translation>Más información sobre el co-branding</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1362,7 +1362,7 @@ de cartas pasadas no se puede leer o si no hay pantalla,
     </message>
     <message>
         <source>Start at system tray</source>
-        <translation>Iniciar en la bandeja del sistema</translation>
+        <translation>Iniciar en la bandeja</translation>
     </message>
     <message>
         <source>Don&apos;t run at start-up</source>
@@ -1394,11 +1394,11 @@ de cartas pasadas no se puede leer o si no hay pantalla,
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.</source>
-        <translation>Pon la marca de tu sitio en este programa.  Más fidelidad y más visitas para tu sitio. Pon aquí el nombre &amp;  el enlace de tu sitio. Detalles en «Ayuda».</translation>
+        <translation>Pon tu sitio en este programa.  Más fidelidad y visitas para tu sitio. Pon aquí el nombre &amp;  el enlace de tu sitio. Detalles en «Ayuda».</translation>
     </message>
     <message>
         <source>Click Here for more info on co-branding.</source>
-        <translation>Haz clic aquí para saber más sobre el co-branding.</translation>
+        <translation>Más información sobre el co-branding.</translation>
     </message>
     <message>
         <source>Show</source>
@@ -1603,7 +1603,7 @@ de cartas pasadas no se puede leer o si no hay pantalla,
     </message>
     <message>
         <source>Click here to visit %1 now</source>
-        <translation>Haz clic aquí para visitar %1 ahora</translation>
+        <translation>Visita %1 ahora</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

@@ -1056,8 +1056,8 @@ une nouvelle carte avec son interprétation.
   -h, --help  affiche cette aide, puis quitte
   --version   affiche la version, puis quitte
   /STARTUP    un démarrage par l&apos;entrée de démarrage automatique de la session :
-              si « Démarrer dans la zone de notification » est coché, le
-              programme démarre dans la zone de notification
+              si « Démarrer en icône » est coché, le programme démarre
+              dans la zone de notification
 
 Les options propres à Qt (-platform, -style, -reverse, etc.) sont transmises à Qt.
 
@@ -1176,11 +1176,11 @@ journal des cartes passées ne peut pas être lu ou s&apos;il n&apos;y a pas d&a
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here.</source>
-        <translation>Mettez ce logiciel aux couleurs de votre site.  Plus de fidélité et de visites pour votre site. Placez ici le nom &amp;  le lien de votre site.</translation>
+        <translation>Votre site sur ce logiciel.  Plus de fidélité et de visites pour votre site. Placez ici le nom &amp;  le lien de votre site.</translation>
     </message>
     <message>
         <source>Click Here for more info on Co-branding</source>
-        <translation>Cliquez ici pour en savoir plus sur le co-branding</translation>
+        <translation>En savoir plus sur le co-branding</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1350,7 +1350,7 @@ journal des cartes passées ne peut pas être lu ou s&apos;il n&apos;y a pas d&a
     </message>
     <message>
         <source>Let KV Free Augurix show your Lucky Tarot Card for the Day! Set the time and other display settings here.</source>
-        <translation>Laissez KV Free Augurix vous montrer votre carte de tarot porte-bonheur du jour ! Réglez ici l&apos;heure et l&apos;affichage.</translation>
+        <translation>Laissez KV Free Augurix vous montrer votre carte porte-bonheur du jour ! Réglez ici l&apos;heure et l&apos;affichage.</translation>
     </message>
     <message>
         <source>Display Mode</source>
@@ -1362,11 +1362,11 @@ journal des cartes passées ne peut pas être lu ou s&apos;il n&apos;y a pas d&a
     </message>
     <message>
         <source>Start at system tray</source>
-        <translation>Démarrer dans la zone de notification</translation>
+        <translation>Démarrer en icône</translation>
     </message>
     <message>
         <source>Don&apos;t run at start-up</source>
-        <translation>Ne pas lancer au démarrage</translation>
+        <translation>Ne pas lancer</translation>
     </message>
     <message>
         <source>&amp;Show Augurix</source>
@@ -1394,11 +1394,11 @@ journal des cartes passées ne peut pas être lu ou s&apos;il n&apos;y a pas d&a
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.</source>
-        <translation>Mettez ce logiciel aux couleurs de votre site.  Plus de fidélité et de visites pour votre site. Placez ici le nom &amp;  le lien de votre site. Détails dans « Aide ».</translation>
+        <translation>Votre site sur ce logiciel.  Plus de fidélité et de visites pour votre site. Placez ici le nom &amp;  le lien de votre site. Voir « Aide ».</translation>
     </message>
     <message>
         <source>Click Here for more info on co-branding.</source>
-        <translation>Cliquez ici pour en savoir plus sur le co-branding.</translation>
+        <translation>En savoir plus sur le co-branding.</translation>
     </message>
     <message>
         <source>Show</source>
@@ -1603,7 +1603,7 @@ journal des cartes passées ne peut pas être lu ou s&apos;il n&apos;y a pas d&a
     </message>
     <message>
         <source>Click here to visit %1 now</source>
-        <translation>Cliquez ici pour visiter %1 maintenant</translation>
+        <translation>Visitez %1 maintenant</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

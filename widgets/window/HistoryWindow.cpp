@@ -139,6 +139,14 @@ HistoryWindow::HistoryWindow(const PastCards &past, const QString &failure, cons
     } else {
         m_list->setCurrentRow(0);
     }
+    if (m_cards.isEmpty()) {
+        // No card's name: the sentence in its place may take the lines it needs, and what
+        // it says more follows below it, never under it.
+        const int height = qMax(m_name->height(), m_name->heightForWidth(m_name->width()));
+        const int grown = height - m_name->height();
+        m_name->resize(m_name->width(), height);
+        m_desc->setGeometry(m_desc->geometry().adjusted(0, grown, 0, 0));
+    }
     m_list->setFocus();
 }
 

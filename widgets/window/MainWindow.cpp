@@ -32,6 +32,7 @@
 #include <QLayout>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -289,7 +290,17 @@ void MainWindow::ShowHistory()
 
 void MainWindow::CopyCard()
 {
-    if (!m_cardIndex || !m_platform.clipboard)
+    if (!m_platform.clipboard)
+        return;
+    // Ctrl+C over a selected part of the name or the reading copies that part, as in any
+    // text; anywhere else it copies the whole card.
+    if (const auto *label = qobject_cast<const QLabel *>(focusWidget()); label && label->hasSelectedText()) {
+        auto data = std::make_unique<QMimeData>();
+        data->setText(label->selectedText());
+        m_platform.clipboard->put(std::move(data));
+        return;
+    }
+    if (!m_cardIndex)
         return;
     m_platform.clipboard->put(CardMimeData({*m_cardIndex, m_cardReversed, m_platform.clock.now().date()}));
 }

@@ -73,6 +73,7 @@ void BuildMenus(QMainWindow *window, MainWindowControls &ui)
     ui.mnuReversed->setCheckable(true);
     ui.mnuDeck = tools->addMenu(QMenu::tr("&Deck"));
     ui.mnuDeck->setObjectName(QStringLiteral("mnuDeck"));
+    ui.mnuDeck->menuAction()->setObjectName(QStringLiteral("mnuDeck"));
 
     QMenu *help = menu(bar, "mnuHelp", MainWindow::tr("&Help"));
     ui.mnuOnline = item(help, "mnuOnline", MainWindow::tr("&Online Help"));
