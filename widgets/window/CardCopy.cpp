@@ -1,7 +1,5 @@
 #include "widgets/window/CardCopy.h"
 
-#include "widgets/window/CardPictureSource.h"
-
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
@@ -16,9 +14,9 @@ QString tr(const char *text)
     return QCoreApplication::translate("CardCopy", text);
 }
 
-QImage CopiedPicture(const CopiedCard &card)
+QImage CopiedPicture(const CopiedCard &card, const CardPictures &pictures)
 {
-    QImage picture = CardPicture(card.index, 2.0).toImage();
+    QImage picture = pictures.picture(card.index, CardPictures::kCardSlot, 2.0).toImage();
     if (picture.size() != kCopiedPictureSize)
         picture = picture.scaled(kCopiedPictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (card.reversed)
@@ -29,13 +27,13 @@ QImage CopiedPicture(const CopiedCard &card)
 
 } // namespace
 
-std::unique_ptr<QMimeData> CardMimeData(const CopiedCard &card)
+std::unique_ptr<QMimeData> CardMimeData(const CopiedCard &card, const CardPictures &pictures)
 {
-    const QString name = QString::fromUtf8(CardName[card.index]);
+    const QString name = CardNameText(card.index);
     const QString orientation = card.reversed ? tr("reversed") : tr("upright");
     const QString date = QLocale().toString(card.day, QLocale::LongFormat);
-    const QString reading = QString::fromUtf8(CardDesc[card.index]);
-    const QImage picture = CopiedPicture(card);
+    const QString reading = CardReading(card.index, card.reversed);
+    const QImage picture = CopiedPicture(card, pictures);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/cards/Catalogue.h"
+#include "widgets/controls/CardPictures.h"
 
 #include <QDate>
 #include <QMimeData>
@@ -23,7 +24,8 @@ inline constexpr QSize kCopiedPictureSize(284, 500);
 
 // One clipboard entry in three forms: plain text (name, orientation, date, reading), HTML
 // (the same, with the picture), and the picture as an image (Qt's image formats and
-// image/png), so a chat program pastes the picture and a text editor the text.
-std::unique_ptr<QMimeData> CardMimeData(const CopiedCard &card);
+// image/png), so a chat program pastes the picture and a text editor the text. The picture
+// comes from `pictures`, as the windows show it.
+std::unique_ptr<QMimeData> CardMimeData(const CopiedCard &card, const CardPictures &pictures);
 
 } // namespace augurix

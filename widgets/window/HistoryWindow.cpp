@@ -17,7 +17,6 @@
 #include "widgets/controls/SelectableText.h"
 #include "widgets/controls/Twips.h"
 #include "widgets/window/CardCopy.h"
-#include "widgets/window/CardPictureSource.h"
 #include "widgets/window/PatternsPage.h"
 #include "widgets/window/RectShape.h"
 
@@ -117,7 +116,7 @@ HistoryWindow::HistoryWindow(const PastCards &past, const QString &failure, cons
     journal->setObjectName(QStringLiteral("pgJournal"));
     buildJournalPage(journal);
     m_tabs->addTab(journal, tr("&Journal"));
-    m_patterns = new PatternsPage(m_cards, platform.clock.now().date());
+    m_patterns = new PatternsPage(m_cards, platform.clock.now().date(), m_pictures);
     m_tabs->addTab(m_patterns, tr("&Patterns"));
 
     auto *exportButton = button(this, "cmdExport", tr("&Export Journal..."), 180, 6960, 2995, 495);
@@ -310,7 +309,7 @@ void HistoryWindow::copyCard()
     if (m_row < 0 || !m_platform.clipboard)
         return;
     const PastCard &card = m_cards.at(m_row);
-    m_platform.clipboard->put(CardMimeData({card.index, card.reversed, card.day}));
+    m_platform.clipboard->put(CardMimeData({card.index, card.reversed, card.day}, m_pictures));
 }
 
 void HistoryWindow::exportJournal()

@@ -302,7 +302,8 @@ void MainWindow::CopyCard()
     }
     if (!m_cardIndex)
         return;
-    m_platform.clipboard->put(CardMimeData({*m_cardIndex, m_cardReversed, m_platform.clock.now().date()}));
+    m_platform.clipboard->put(
+        CardMimeData({*m_cardIndex, m_cardReversed, m_platform.clock.now().date()}, m_pictures));
 }
 
 void MainWindow::putCard(CardIndex index, bool reversed)

@@ -1,10 +1,10 @@
 #include "widgets/window/PatternsPage.h"
 
 #include "widgets/controls/AccessibleNames.h"
+#include "widgets/controls/CardPictures.h"
 #include "widgets/controls/Colours.h"
 #include "widgets/controls/ProgramFont.h"
 #include "widgets/controls/Twips.h"
-#include "widgets/window/CardPictureSource.h"
 #include "widgets/window/ShareChart.h"
 
 #include <QComboBox>
@@ -59,8 +59,9 @@ QLabel *text(QWidget *parent, const char *name, int l, int t, int w, int h)
 
 } // namespace
 
-PatternsPage::PatternsPage(const QList<PastCard> &cards, QDate today, QWidget *parent)
-    : QWidget(parent), m_cards(cards), m_today(today)
+PatternsPage::PatternsPage(const QList<PastCard> &cards, QDate today, const CardPictures &pictures,
+                           QWidget *parent)
+    : QWidget(parent), m_cards(cards), m_pictures(pictures), m_today(today)
 {
     setObjectName(QStringLiteral("pgPatterns"));
     QLabel *spanLabel = text(this, "lblSpan", 120, 150, 900, 240);
@@ -123,10 +124,10 @@ void PatternsPage::showSpan(int span)
     const int most = m_patterns.counts.isEmpty() ? 0 : m_patterns.counts.first().count;
     const qreal scale = devicePixelRatioF();
     for (const CardCount &count : m_patterns.counts) {
-        QPixmap small = CardPicture(count.index, scale)
+        QPixmap small = m_pictures.picture(count.index, CardPictures::kCardSlot, scale)
                             .scaled(kSmallPicture * scale, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         small.setDevicePixelRatio(scale);
-        const QString name = QString::fromUtf8(CardName[count.index]);
+        const QString name = CardNameText(count.index);
         auto *item = new QListWidgetItem(
             QIcon(small), count.count == 1 ? tr("%1: once").arg(name)
                                            : tr("%1: %2 times").arg(name, locale.toString(count.count)));

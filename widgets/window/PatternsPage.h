@@ -10,6 +10,7 @@ class QListWidget;
 
 namespace augurix {
 
+class CardPictures;
 class ShareChart;
 
 // The History window's second page: for the span the user picks, how often each card came
@@ -19,7 +20,8 @@ class PatternsPage : public QWidget {
     Q_OBJECT
 public:
     // `cards` newest first, one a day; `today` ends every span.
-    PatternsPage(const QList<PastCard> &cards, QDate today, QWidget *parent = nullptr);
+    PatternsPage(const QList<PastCard> &cards, QDate today, const CardPictures &pictures,
+                 QWidget *parent = nullptr);
 
     const CardPatterns &patterns() const { return m_patterns; }
 
@@ -27,6 +29,7 @@ private:
     void showSpan(int span);
 
     QList<PastCard> m_cards;
+    const CardPictures &m_pictures;
     QDate m_today;
     CardPatterns m_patterns;
     QComboBox *m_span = nullptr;
