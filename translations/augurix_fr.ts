@@ -1308,7 +1308,7 @@ journal des cartes passées ne peut pas être lu ou s&apos;il n&apos;y a pas d&a
     <name>augurix::MainWindow</name>
     <message>
         <source>Join our tarot forum! Visit %1 now.</source>
-        <translation>Rejoignez notre forum de tarot ! Visitez %1 dès maintenant.</translation>
+        <translation>Rejoignez notre forum de tarot ! Visitez %1.</translation>
     </message>
     <message>
         <source>Are You Sure To Quit Augurix ?</source>
