@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Measure 7: the History window's patterns over ten years of daily cards (3,650 journal
+# Measure 8: the History window's patterns over ten years of daily cards (3,650 journal
 # lines): reading the journal and counting the last 30 days, the last year and everything,
 # in process (bench_ten_years_of_patterns). The time is a median of many rounds.
 #
@@ -26,11 +26,11 @@ measure_patterns() {
 
 rows_patterns() {
   if [ -n "$patterns_median" ] && [ -z "$patterns_note" ]; then
-    echo "| 7 | Patterns over ten years of daily cards (3,650 lines): journal read and the three spans counted, in process (median; slowest) |" \
+    echo "| 8 | Patterns over ten years of daily cards (3,650 lines): journal read and the three spans counted, in process (median; slowest) |" \
       "$(printf '%.2f' "$patterns_median") ms; $(printf '%.2f' "$patterns_worst") ms | n/a | n/a | < 100 ms |" \
       "$(verdict "$patterns_worst < 100") |"
   else
-    echo "| 7 | Patterns over ten years of daily cards | n/a | n/a | ${patterns_note:-no run succeeded} | < 100 ms | n/a |"
+    echo "| 8 | Patterns over ten years of daily cards | n/a | n/a | ${patterns_note:-no run succeeded} | < 100 ms | n/a |"
   fi
 }
 
