@@ -237,8 +237,7 @@ private slots:
 
         // The History window shows the deck too, and follows a change of deck.
         rig.journal.text = DateToText(rig.clock.now().date()).toLatin1() + " 40\n";
-        rig.find<QAction>("mnuHistory")->trigger();
-        auto *history = rig.window->findChild<HistoryWindow *>("frmHistory");
+        HistoryWindow *history = rig.openHistory();
         QVERIFY(history);
         QVERIFY(Near(Ground(history->findChild<QLabel *>("picHistoryCard")->pixmap()), RootColour("h900")));
         emit menu->aboutToShow();

@@ -39,22 +39,7 @@ class HistoryNotesTest : public QObject {
 
     std::unique_ptr<WindowRig> rig;
 
-    HistoryWindow *openHistory()
-    {
-        rig->find<QAction>("mnuHistory")->trigger();
-        QPointer<HistoryWindow> history;
-        for (HistoryWindow *candidate :
-             rig->window->findChildren<HistoryWindow *>(QStringLiteral("frmHistory")))
-            if (candidate->isVisible())
-                history = candidate;
-        if (!history || !QTest::qWaitForWindowExposed(history))
-            return nullptr;
-        return history;
-    }
-    template <typename T> static T *part(QWidget *history, const char *name)
-    {
-        return history->findChild<T *>(QLatin1String(name));
-    }
+    HistoryWindow *openHistory() { return rig->openHistory(); }
     // Three days with cards; the newest is today.
     HistoryWindow *openThreeDays()
     {

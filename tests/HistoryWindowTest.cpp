@@ -36,23 +36,7 @@ class HistoryWindowTest : public QObject {
 
     std::unique_ptr<WindowRig> rig;
 
-    HistoryWindow *openHistory()
-    {
-        rig->find<QAction>("mnuHistory")->trigger();
-        // The one on show: one closed before may wait for its deletion.
-        QPointer<HistoryWindow> history;
-        for (HistoryWindow *candidate :
-             rig->window->findChildren<HistoryWindow *>(QStringLiteral("frmHistory")))
-            if (candidate->isVisible())
-                history = candidate;
-        if (!history || !QTest::qWaitForWindowExposed(history))
-            return nullptr;
-        return history;
-    }
-    template <typename T> static T *part(HistoryWindow *history, const char *name)
-    {
-        return history->findChild<T *>(QLatin1String(name));
-    }
+    HistoryWindow *openHistory() { return rig->openHistory(); }
     QStringList rows(HistoryWindow *history) const
     {
         QStringList out;

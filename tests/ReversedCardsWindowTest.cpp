@@ -147,10 +147,8 @@ private slots:
         rig->seedLaterStart(5);
         rig->journal.text = "2026-12-12 66\n2026-12-13 R66\n";
         rig->load();
-        rig->find<QAction>("mnuHistory")->trigger();
-        HistoryWindow *history = rig->window->findChild<HistoryWindow *>(QStringLiteral("frmHistory"));
+        HistoryWindow *history = rig->openHistory();
         QVERIFY(history);
-        QVERIFY(QTest::qWaitForWindowExposed(history));
         auto *list = history->findChild<QListWidget *>(QStringLiteral("lstHistory"));
         QCOMPARE(list->item(0)->text(), QStringLiteral("2026-12-13  Knight of Pentacles, reversed"));
         QCOMPARE(list->item(1)->text(), QStringLiteral("2026-12-12  Knight of Pentacles"));

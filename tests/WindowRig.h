@@ -20,15 +20,25 @@
 #include "platform/fake/FakeTrayIcon.h"
 #include "platform/fake/FakeUserFiles.h"
 #include "platform/fake/FakeWindowSystem.h"
+#include "widgets/window/HistoryWindow.h"
 #include "widgets/window/MainWindow.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 
 #include <memory>
 
 namespace augurix {
+
+// A named part of a window.
+template <typename T> T *part(QWidget *owner, const char *name)
+{
+    return owner->findChild<T *>(QLatin1String(name));
+}
 
 // One run of the program around the main window, with every outside service faked.
 struct WindowRig {
@@ -102,6 +112,20 @@ struct WindowRig {
     template <typename T> T *find(const char *name) const
     {
         return window->findChild<T *>(QLatin1String(name));
+    }
+
+    // Tools -> History: the window on show once it is exposed (one closed before may still
+    // wait for its deletion), or null if none came up.
+    HistoryWindow *openHistory() const
+    {
+        find<QAction>("mnuHistory")->trigger();
+        QPointer<HistoryWindow> history;
+        for (HistoryWindow *candidate : window->findChildren<HistoryWindow *>(QStringLiteral("frmHistory")))
+            if (candidate->isVisible())
+                history = candidate;
+        if (!history || !QTest::qWaitForWindowExposed(history))
+            return nullptr;
+        return history;
     }
 
     QString entry(const char *key) const { return settings.entries.value(QLatin1String(key)); }
