@@ -42,5 +42,28 @@ export DEBIAN_FRONTEND=noninteractive
 if [ "$(id -u)" -ne 0 ]; then
   exec sudo "$0" "$@"
 fi
-apt-get update -q
-apt-get install -y -q --no-install-recommends "${packages[@]}"
+
+# Another apt run (a second build on the same machine, or the system's own updates just
+# after boot) may hold apt's locks for a while: wait for it rather than fail. apt-get waits
+# for dpkg's lock by itself when asked to, but not for the package lists' lock.
+apt_get() {
+  local log try
+  log=$(mktemp)
+  for try in $(seq 60); do
+    if apt-get -o DPkg::Lock::Timeout=600 "$@" 2>&1 | tee "$log"; then
+      rm -f "$log"
+      return 0
+    fi
+    if ! grep -q 'Could not get lock' "$log"; then
+      rm -f "$log"
+      return 1
+    fi
+    echo "deps.sh: another apt run holds its lock; trying again in 10 s ($try of 60)" >&2
+    sleep 10
+  done
+  rm -f "$log"
+  return 1
+}
+
+apt_get update -q
+apt_get install -y -q --no-install-recommends "${packages[@]}"
