@@ -105,10 +105,9 @@ check "the card panel names the card drawn" eval '[[ -n "$drawn" && ( "$drawn" !
 check "the pictures are named after the card drawn" test "$(picture_names)" == "$drawn"
 kill_hard "$APP_PID"
 
-scenario "the History window: the list by its caption, the picture by the card chosen"
-export XDG_DATA_HOME="$E2E_TMP/scenario-$E2E_SCENARIOS/data"
-mkdir -p "$XDG_DATA_HOME/$APP"
-printf '2026-12-11 03\n2026-12-12 77\n2026-12-13 00\n' >"$XDG_DATA_HOME/$APP/history.txt"
+data_scenario "the History window: the list by its caption, the picture by the card chosen"
+mkdir -p "$(dirname "$JOURNAL")"
+printf '2026-12-11 03\n2026-12-12 77\n2026-12-13 00\n' >"$JOURNAL"
 write_conf Hour=7 Minute=0 Second=0 Date=2026-12-14 Card=5
 start_app "$AUGURIX_BIN"
 main=$(wait_window "$TITLE" 20)

@@ -36,13 +36,6 @@ notices() { grep -c . "$NOTICES"; }
 # notice_field <python expression on the record r>: of the last notification.
 notice_field() { tail -n1 "$NOTICES" | /usr/bin/python3 -c "import json, sys; r = json.load(sys.stdin); print($1)"; }
 
-# Each scenario has a data folder of its own, and so a journal of its own.
-journal_scenario() {
-    scenario "$@"
-    export XDG_DATA_HOME="$E2E_TMP/scenario-$E2E_SCENARIOS/data"
-    mkdir -p "$XDG_DATA_HOME"
-    JOURNAL=$XDG_DATA_HOME/$APP/history.txt
-}
 
 # The data folder of this scenario, unwritable for the program: by its mode, or immutable
 # where the program runs as root (root writes anywhere a mode forbids), else with a file
@@ -60,7 +53,7 @@ make_data_unwritable() {
 
 check "the stub notification service is on the private bus" start_stub
 
-journal_scenario "the display time: recorded, then announced once"
+data_scenario "the display time: recorded, then announced once"
 write_conf Hour=7 Minute=0 Second=0 Date=2026-12-13 Card=5
 start_before "2026-12-13 06:59:57"
 check "a later start records nothing" test ! -s "$JOURNAL"
@@ -86,7 +79,7 @@ sleep 2
 check "and no second notification came" eval '(( $(notices) == 1 ))'
 kill_hard "$APP_PID"
 
-journal_scenario "Notify off: recorded, not announced"
+data_scenario "Notify off: recorded, not announced"
 write_conf Hour=7 Minute=0 Second=0 Date=2026-12-13 Card=5 Notify=False
 start_before "2026-12-13 06:59:57"
 check "a draw at 07:00:00" wait_conf Date 2026-12-14 8
@@ -96,7 +89,7 @@ check "no notification with Notify off" eval '(( $(notices) == 1 ))'
 check "the entry is left as it was" eval '[[ "$(conf_get Notify)" == False ]]'
 kill_hard "$APP_PID"
 
-journal_scenario "the first start records its card; a restart records nothing"
+data_scenario "the first start records its card; a restart records nothing"
 start_app "$AUGURIX_BIN"
 check "the first start's window" has_window "$TITLE" 20
 check "its card is recorded under today" wait_for 5 grep -q "^$(date +%F) " "$JOURNAL"
@@ -110,7 +103,7 @@ check "the restart adds no line" eval '(( $(wc -l <"$JOURNAL") == 1 ))'
 check "no notification at a start" eval '(( $(notices) == 1 ))'
 kill_hard "$APP_PID"
 
-journal_scenario "the clock set ahead, then put right: each day listed once, newest first"
+data_scenario "the clock set ahead, then put right: each day listed once, newest first"
 write_conf Hour=7 Minute=0 Second=0 Date=2026-12-14 Card=5 Notify=False
 start_before "2026-12-14 06:59:57"
 check "a draw four days ahead" wait_conf Date 2026-12-15 8
@@ -127,7 +120,7 @@ check "--history lists each day once, newest first, with the day's last card" \
 check "the journal is the user's alone" eval '[[ "$(stat -c %a "$JOURNAL" "$(dirname "$JOURNAL")" | tr "\n" " ")" == "600 700 " ]]'
 kill_hard "$APP_PID"
 
-journal_scenario "no notification service, and a journal that cannot be written"
+data_scenario "no notification service, and a journal that cannot be written"
 kill -TERM "$STUB_PID"
 wait "$STUB_PID" 2>/dev/null
 make_data_unwritable

@@ -121,6 +121,15 @@ scenario() {
     printf -- '--- %s\n' "$*"
 }
 
+# A scenario with a data folder of its own too, and so a journal of its own; sets JOURNAL to
+# the journal the program keeps there.
+data_scenario() {
+    scenario "$@"
+    export XDG_DATA_HOME="$E2E_TMP/scenario-$E2E_SCENARIOS/data"
+    mkdir -p "$XDG_DATA_HOME"
+    JOURNAL=$XDG_DATA_HOME/$(basename "${AUGURIX_BIN:-KVFreeAugurix}")/history.txt
+}
+
 # Writes the settings file from "Key=value" arguments, all in section [Settings]
 # ("Duration" in the clear: see write_settings).
 write_conf() { write_settings "$CONF" "$@"; }

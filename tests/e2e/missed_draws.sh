@@ -21,13 +21,6 @@ printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s/opened"\n' "$E2E_TMP" >"$E2E_TMP/s
 chmod +x "$E2E_TMP/stub/xdg-open"
 export PATH="$E2E_TMP/stub:$PATH"
 
-# Each scenario has a data folder of its own, and so a journal of its own.
-draws_scenario() {
-    scenario "$@"
-    export XDG_DATA_HOME="$E2E_TMP/scenario-$E2E_SCENARIOS/data"
-    mkdir -p "$XDG_DATA_HOME"
-    JOURNAL=$XDG_DATA_HOME/$APP/history.txt
-}
 # True when the journal's last line records `day` with the card "Card" now holds.
 journal_names() {
     local day=$1 line
@@ -45,7 +38,7 @@ window_of() {
     return 1
 }
 
-draws_scenario "the update question open across the display time, answered No after it"
+data_scenario "the update question open across the display time, answered No after it"
 write_conf Hour=7 Minute=0 Second=0 Date=2027-03-12 Card=5 Duration=2027-01-01
 start_app_at "2027-03-12 06:59:50" "$AUGURIX_BIN"
 box=$(wait_for 20 window_of "$APP_PID" "$BOX_TITLE" && window_of "$APP_PID" "$BOX_TITLE")
@@ -65,7 +58,7 @@ sleep 2
 check "and only one card is drawn" eval '[[ "$(journal_lines)" == 1 ]]'
 kill_hard "$APP_PID"
 
-draws_scenario "catch-up on: a start at 08:00 on a day whose card was not drawn"
+data_scenario "catch-up on: a start at 08:00 on a day whose card was not drawn"
 write_conf Hour=7 Minute=0 Second=0 Date=2027-03-11 Card=5 Duration=2027-03-12 CatchUp=True
 start_app_at "2027-03-12 08:00:00" "$AUGURIX_BIN"
 check "the window is shown" has_window "$TITLE" 20
@@ -76,7 +69,7 @@ sleep 2
 check "and only one card is drawn" eval '[[ "$(journal_lines)" == 1 ]]'
 kill_hard "$APP_PID"
 
-draws_scenario "catch-up on: a ten-hour sleep across the display time"
+data_scenario "catch-up on: a ten-hour sleep across the display time"
 write_conf Hour=7 Minute=0 Second=0 Date=2027-03-13 Card=5 Duration=2027-03-12 CatchUp=True
 start_app_at "2027-03-12 21:59:57" "$AUGURIX_BIN"
 check "the window is shown" has_window "$TITLE" 20
@@ -90,7 +83,7 @@ sleep 2
 check "and only one card is drawn" eval '[[ "$(journal_lines)" == 1 ]]'
 kill_hard "$APP_PID"
 
-draws_scenario "catch-up off (absent): the same start draws nothing"
+data_scenario "catch-up off (absent): the same start draws nothing"
 write_conf Hour=7 Minute=0 Second=0 Date=2027-03-11 Card=5 Duration=2027-03-12
 start_app_at "2027-03-12 08:00:00" "$AUGURIX_BIN"
 check "the window is shown" has_window "$TITLE" 20

@@ -22,9 +22,7 @@ reversed_reading() {
         "$READINGS"
 }
 
-scenario "twelve daily draws with reversed cards on"
-export XDG_DATA_HOME="$E2E_TMP/scenario-$E2E_SCENARIOS/data"
-JOURNAL=$XDG_DATA_HOME/$APP/history.txt
+data_scenario "twelve daily draws with reversed cards on"
 write_conf Hour=7 Minute=0 Second=0 Date=2026-12-01 Card=5 Reversed=True
 start_before "2026-12-01 06:59:57"
 pairs=()
@@ -51,9 +49,7 @@ check "the journal's line of each day matches that day's stored pair" \
 check "the program is still running" running "$APP_PID"
 kill_hard "$APP_PID"
 
-scenario "a reversed card on show, --today and --history"
-export XDG_DATA_HOME="$E2E_TMP/scenario-$E2E_SCENARIOS/data"
-JOURNAL=$XDG_DATA_HOME/$APP/history.txt
+data_scenario "a reversed card on show, --today and --history"
 mkdir -p "$(dirname "$JOURNAL")"
 printf '2026-12-12 54\n2026-12-13 R54\n' >"$JOURNAL"
 write_conf Hour=7 Minute=0 Second=0 Date=2099-12-13 Card=54 CardReversed=True Reversed=True
