@@ -206,6 +206,7 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("modeAfter");
         QTest::newRow("missing: made private") << "missing" << QString() << 0700;
+        QTest::newRow("missing with the folder above it: both private") << "above" << QString() << 0700;
         QTest::newRow("ours, open: closed") << "open" << QString() << 0700;
         QTest::newRow("a link to a private folder") << "link"
                                                     << "is a symbolic link" << 0777;
@@ -218,7 +219,9 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(int, modeAfter);
         QTemporaryDir scratch;
-        const QString folder = scratch.filePath(QStringLiteral("own"));
+        const QString above = scratch.filePath(QStringLiteral("above"));
+        const QString folder = setup == QLatin1String("above") ? above + QStringLiteral("/own")
+                                                               : scratch.filePath(QStringLiteral("own"));
         if (setup == QLatin1String("open") || setup == QLatin1String("stranger")) {
             QVERIFY(QDir().mkdir(folder));
             QVERIFY(::chmod(QFile::encodeName(folder), setup == QLatin1String("open") ? 0755 : 0700) == 0);
@@ -231,6 +234,8 @@ private slots:
         }
         QCOMPARE(LockFolderFault(folder, ::getuid(), true), fault);
         QCOMPARE(int(modeOf(folder)), modeAfter);
+        if (setup == QLatin1String("above"))
+            QCOMPARE(int(modeOf(above)), 0700);
     }
 
     void secondGuardGivesWayUntilFirstEnds()

@@ -1,5 +1,7 @@
 #include "platform/linux/LockFolder.h"
 
+#include "platform/linux/PrivateFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,8 +48,9 @@ QString LockFolderFault(const QString &folder, uid_t uid, bool ownFolder)
         return QStringLiteral("is not an absolute path");
     const QByteArray path = QFile::encodeName(folder);
     if (ownFolder) {
-        QDir().mkpath(QFileInfo(folder).absolutePath());
-        // Made private from the start; an existing one is judged below.
+        // Made private from the start, as is any missing folder above it (a failure there
+        // shows in the mkdir below); an existing one is judged below.
+        MakePrivateFolder(QFileInfo(folder).absolutePath());
         if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
             return QStringLiteral("cannot be made (%1)").arg(Reason(errno));
     }
